@@ -1,0 +1,42 @@
+# Settings every target of the project shares: language level, warnings and
+# the Qt strictness switches.
+add_library(tallyworth_common INTERFACE)
+target_compile_features(tallyworth_common INTERFACE cxx_std_17)
+target_compile_definitions(tallyworth_common INTERFACE
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_CAST_TO_ASCII
+    QT_NO_FOREACH
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(tallyworth_common INTERFACE
+        -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+        -Wcast-align -Woverloaded-virtual -Wformat=2)
+    if(TALLYWORTH_WERROR)
+        target_compile_options(tallyworth_common INTERFACE -Werror)
+    endif()
+endif()
+
+# tallyworth_add_test(NAME SOURCES a.cpp ... LIBS lib ... [GUI] [NET] [TIMEOUT s])
+# One executable per test class. GUI tests run on the offscreen platform.
+function(tallyworth_add_test name)
+    cmake_parse_arguments(ARG "GUI;NET" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE tallyworth_common Qt6::Test ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set(labels unit)
+    if(ARG_GUI)
+        set(labels gui)
+    endif()
+    if(ARG_NET)
+        list(APPEND labels net)
+    endif()
+    list(APPEND labels ${ARG_LABELS})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${labels}"
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8")
+endfunction()

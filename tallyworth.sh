@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Set-up, build and run for a Debian 12 machine.
+#   ./tallyworth.sh run    install what is missing, build, start the program
+#   ./tallyworth.sh test   install what is missing, build, run the test suite
+#   ./tallyworth.sh bench [N]  build and run the benchmark with N transactions
+set -euo pipefail
+cd "$(dirname "$0")"
+
+verb=${1:-}
+jobs=$(nproc 2>/dev/null || echo 4)
+
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
+    libsecret-1-dev
+)
+test_packages=(
+    gnome-keyring dbus dbus-daemon clang libclang-rt-14-dev sqlite3
+)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "$verb" in
+run)
+    install_missing "${build_packages[@]}"
+    configure_and_build build
+    exec ./build/app/tallyworth
+    ;;
+test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    configure_and_build build-test -DTALLYWORTH_WERROR=ON
+    export QT_QPA_PLATFORM=offscreen
+    (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600)
+    if [ -x build-test/bench/tallyworth_bench ]; then
+        echo "Benchmark smoke run:"
+        build-test/bench/tallyworth_bench 2000 --runs 1
+    fi
+    if [ -x tools/run-fuzzers.sh ]; then
+        tools/run-fuzzers.sh 30
+    fi
+    ;;
+bench)
+    install_missing "${build_packages[@]}" sqlite3
+    configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release
+    build-bench/bench/tallyworth_bench "${2:-100000}"
+    ;;
+*)
+    echo "usage: $0 run|test|bench [N]" >&2
+    exit 2
+    ;;
+esac
