@@ -40,3 +40,38 @@ function(tallyworth_add_test name)
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8")
 endfunction()
+
+# tallyworth_layer_library(NAME SOURCES...): a static library, or an empty
+# interface library while the folder has no sources yet, so that targets
+# above it can already link it by name.
+function(tallyworth_layer_library name)
+    set(sources ${ARGN})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(sources)
+        add_library(${name} STATIC ${ARGN})
+        set_target_properties(${name} PROPERTIES TALLYWORTH_KIND static)
+    else()
+        add_library(${name} INTERFACE)
+    endif()
+endfunction()
+
+# Like target_link_libraries with PUBLIC, for either kind of layer library.
+function(tallyworth_layer_link name)
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        string(REPLACE "PRIVATE" "INTERFACE" args "${ARGN}")
+        string(REPLACE "PUBLIC" "INTERFACE" args "${args}")
+        target_link_libraries(${name} ${args})
+    else()
+        target_link_libraries(${name} ${ARGN})
+    endif()
+endfunction()
+
+function(tallyworth_layer_include name)
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${name} INTERFACE ${ARGN})
+    else()
+        target_include_directories(${name} PUBLIC ${ARGN})
+    endif()
+endfunction()
