@@ -28,13 +28,11 @@ UpdateDialog::UpdateDialog(
     if (headingFont.pointSizeF() > 0)
         headingFont.setPointSizeF(headingFont.pointSizeF() + 1);
     heading->setFont(headingFont);
-    heading->setWordWrap(true);
     layout->addWidget(heading);
 
     auto *versions = new QLabel(
         tr("You have version %1. The latest version is %2.").arg(currentVersion, artifact.version), this);
     versions->setObjectName(QStringLiteral("versionLabel"));
-    versions->setWordWrap(true);
     layout->addWidget(versions);
 
     const bool hasNotes = artifact.releaseNotesUrl.isValid() && !artifact.releaseNotesUrl.isEmpty();
