@@ -3,17 +3,31 @@
 #include "AccountClient.h"
 #include "ApiClient.h"
 #include "AuthClient.h"
+#include "InMemoryTokenStore.h"
 #include "SecretServiceTokenStore.h"
 #include "TokenManager.h"
 #include "TokenPayload.h"
 
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 
 namespace TavrAccount {
 
+namespace {
+
+std::unique_ptr<TokenStore> systemTokenStore(const QString &serviceName)
+{
+    // Test runs (QStandardPaths test mode) never touch the user's real keyring.
+    if (QStandardPaths::isTestModeEnabled())
+        return std::make_unique<InMemoryTokenStore>();
+    return SecretServiceTokenStore::create(serviceName);
+}
+
+} // namespace
+
 Client::Client(const ClientConfig &config, QObject *parent)
-    : Client(config, SecretServiceTokenStore::create(config.appId), parent)
+    : Client(config, systemTokenStore(config.appId), parent)
 { }
 
 Client::Client(const ClientConfig &config, std::unique_ptr<TokenStore> store, QObject *parent)

@@ -25,7 +25,8 @@ class Client final : public QObject
     Q_DISABLE_COPY_MOVE(Client)
 
 public:
-    // Keeps the tokens in the system keyring (memory only when none answers).
+    // Keeps the tokens in the system keyring (memory only when none answers,
+    // and always in QStandardPaths test mode).
     explicit Client(const ClientConfig &config, QObject *parent = nullptr);
     // With a token store of the caller's choosing (tests pass an in-memory one).
     Client(const ClientConfig &config, std::unique_ptr<TokenStore> store, QObject *parent = nullptr);

@@ -74,14 +74,14 @@ void TestAccountClient::cleanup()
 
 void TestAccountClient::answer(const QByteArray &method, const QString &p, int status, const QByteArray &body)
 {
-    server().route(method, path(p), [status, body](const HttpRequest &) {
-        return HttpResponse::text(status, body, "application/json");
-    });
+    server().route(method, path(p),
+        [status, body](const HttpRequest &) { return HttpResponse::text(status, body, "application/json"); });
 }
 
 void TestAccountClient::profile()
 {
-    m_service->group = QJsonObject{{"id", "g1"}, {"name", "Home"}, {"members", QJsonArray{QJsonObject(), 1}}};
+    m_service->group
+        = QJsonObject { { "id", "g1" }, { "name", "Home" }, { "members", QJsonArray { QJsonObject(), 1 } } };
     m_service->role = QStringLiteral("owner");
     Profile got;
     int calls = 0;
@@ -141,7 +141,7 @@ void TestAccountClient::devices()
     QFETCH(QByteArray, body);
     QFETCH(int, count);
     answer("GET", QStringLiteral("/devices"), status, body);
-    QList<Device> got{Device()};
+    QList<Device> got { Device() };
     int calls = 0;
     account()->getDevices([&](const QList<Device> &d) {
         got = d;
@@ -169,7 +169,8 @@ void TestAccountClient::registerDeviceSendsTheIdentity()
     QCOMPARE(body.value("platform").toString(), QStringLiteral("Linux"));
     QCOMPARE(body.value("app_id").toString(), QStringLiteral("com.tavrin.tallyworth"));
     QCOMPARE(body.value("app_version").toString(), QStringLiteral("1.2.3"));
-    QCOMPARE(body.value("device_fingerprint").toString(), deviceFingerprint(QStringLiteral("com.tavrin.tallyworth")));
+    QCOMPARE(body.value("device_fingerprint").toString(),
+        deviceFingerprint(QStringLiteral("com.tavrin.tallyworth")));
     const QByteArray machineId = QSysInfo::machineUniqueId();
     if (!machineId.isEmpty())
         QVERIFY(!r.body.contains(machineId));
@@ -181,10 +182,10 @@ void TestAccountClient::fingerprint()
     const QString appId = QStringLiteral("com.tavrin.tallyworth");
     const QString fromMachine = deviceFingerprintFor(machineId, QStringLiteral("host"), appId);
     QCOMPARE(fromMachine,
-             QString::fromLatin1(
-                 QMessageAuthenticationCode::hash(machineId, appId.toUtf8(), QCryptographicHash::Sha256)
-                     .toHex()
-                     .left(32)));
+        QString::fromLatin1(
+            QMessageAuthenticationCode::hash(machineId, appId.toUtf8(), QCryptographicHash::Sha256)
+                .toHex()
+                .left(32)));
     QVERIFY(!fromMachine.contains(QString::fromLatin1(machineId.left(8))));
     // Another application id gives an unrelated value.
     QVERIFY(deviceFingerprintFor(machineId, QStringLiteral("host"), QStringLiteral("other")) != fromMachine);
@@ -192,12 +193,14 @@ void TestAccountClient::fingerprint()
     QCOMPARE(deviceFingerprintFor(machineId, QStringLiteral("other-host"), appId), fromMachine);
 
     const QString fromHost = deviceFingerprintFor(QByteArray(), QStringLiteral("desk"), appId);
-    QCOMPARE(fromHost, QString::fromLatin1(QCryptographicHash::hash("desk", QCryptographicHash::Sha256).toHex().left(32)));
+    QCOMPARE(fromHost,
+        QString::fromLatin1(QCryptographicHash::hash("desk", QCryptographicHash::Sha256).toHex().left(32)));
     QCOMPARE(deviceFingerprintFor(QByteArray(), QStringLiteral("desk"), QStringLiteral("x")), fromHost);
-    for (const QString &value : {fromMachine, fromHost}) {
+    for (const QString &value : { fromMachine, fromHost }) {
         QCOMPARE(value.size(), 32);
         for (const QChar c : value)
-            QVERIFY((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')));
+            QVERIFY((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                || (c >= QLatin1Char('a') && c <= QLatin1Char('f')));
     }
 }
 
@@ -223,9 +226,10 @@ void TestAccountClient::group()
     QTRY_COMPARE(calls, 1); // the fake answers 404 without a group
     QVERIFY(got.id.isEmpty());
 
-    m_service->group = QJsonObject{{"id", "g1"}, {"name", "Home"}, {"max_seats", 5},
-                                   {"members", QJsonArray{QJsonObject{{"account_id", "a1"}, {"role", "owner"}}}}};
-    m_service->invitations = QJsonArray{QJsonObject{{"id", "i1"}, {"invited_email", "bob@example.com"}}};
+    m_service->group = QJsonObject { { "id", "g1" }, { "name", "Home" }, { "max_seats", 5 },
+        { "members", QJsonArray { QJsonObject { { "account_id", "a1" }, { "role", "owner" } } } } };
+    m_service->invitations
+        = QJsonArray { QJsonObject { { "id", "i1" }, { "invited_email", "bob@example.com" } } };
     account()->getGroup([&](const Group &g) {
         got = g;
         ++calls;
@@ -286,11 +290,13 @@ void TestAccountClient::joinGroupRefreshesThenEmitsThenCompletes()
     QStringList order;
     connect(account(), &AccountClient::groupChanged, this, [&] {
         order << (m_client->tokenManager()->isRefreshing() ? QStringLiteral("changed after refresh started")
-                                                            : QStringLiteral("changed without refresh"));
+                                                           : QStringLiteral("changed without refresh"));
     });
-    account()->joinGroup(QStringLiteral("AB/12 x"), [&](bool ok) { order << QStringLiteral("done %1").arg(ok); });
+    account()->joinGroup(
+        QStringLiteral("AB/12 x"), [&](bool ok) { order << QStringLiteral("done %1").arg(ok); });
     QTRY_COMPARE(order.size(), 2);
-    QCOMPARE(order, (QStringList{QStringLiteral("changed after refresh started"), QStringLiteral("done 1")}));
+    QCOMPARE(
+        order, (QStringList { QStringLiteral("changed after refresh started"), QStringLiteral("done 1") }));
     QCOMPARE(server().requestCount(path(QStringLiteral("/group/join/AB/12 x"))), 1);
     QVERIFY(server().requests().at(0).body.isEmpty());
     // The refreshed token carries the new group.

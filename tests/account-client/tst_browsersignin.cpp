@@ -120,7 +120,7 @@ void TestBrowserSignIn::signInEndToEnd()
     QSignalSpy failed(m_client->authClient(), &AuthClient::loginFailed);
     QStringList order;
     connect(m_client->authClient(), &AuthClient::stateChanged, this,
-            [&](AuthState s) { order << QStringLiteral("state %1").arg(int(s)); });
+        [&](AuthState s) { order << QStringLiteral("state %1").arg(int(s)); });
     connect(m_client->authClient(), &AuthClient::loginSucceeded, this, [&] {
         order << QStringLiteral("succeeded");
         QVERIFY(m_client->isAuthenticated());
@@ -132,10 +132,12 @@ void TestBrowserSignIn::signInEndToEnd()
     QCOMPARE(login.host(), QStringLiteral("127.0.0.1"));
     QCOMPARE(login.path(), QStringLiteral("/auth/tavrin/account/login"));
     const QUrlQuery query(login);
-    QCOMPARE(query.queryItemValue(QStringLiteral("client_id")), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("client_id")),
+        QStringLiteral("0123456789abcdef0123456789abcdef"));
     const QString redirect = query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded);
-    QVERIFY2(QRegularExpression(QStringLiteral("^http://localhost:\\d+/callback$")).match(redirect).hasMatch(),
-             qPrintable(redirect));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^http://localhost:\\d+/callback$")).match(redirect).hasMatch(),
+        qPrintable(redirect));
     QVERIFY(login.toEncoded().contains("redirect_uri=http%3A%2F%2Flocalhost%3A"));
     const QString state = query.queryItemValue(QStringLiteral("state"));
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(state).hasMatch(), qPrintable(state));
@@ -145,7 +147,7 @@ void TestBrowserSignIn::signInEndToEnd()
     QVERIFY(page.body.contains("Authentication complete!"));
     QTRY_COMPARE(succeeded.count(), 1);
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(order, (QStringList{QStringLiteral("state 3"), QStringLiteral("succeeded")}));
+    QCOMPARE(order, (QStringList { QStringLiteral("state 3"), QStringLiteral("succeeded") }));
 
     // Tokens reached the store, and they work.
     QVERIFY(!m_store->read(QLatin1String(AccessTokenKey)).value_or(QString()).isEmpty());
@@ -168,7 +170,8 @@ void TestBrowserSignIn::refusedCallbacksChangeNothing_data()
     QTest::addColumn<QString>("state"); // "*" is the right one, "-" none
     QTest::addColumn<int>("status");
     QTest::newRow("missing state") << "/callback" << QByteArray("GET") << "-" << 400;
-    QTest::newRow("wrong state") << "/callback" << QByteArray("GET") << "0123456789abcdef0123456789abcdef" << 400;
+    QTest::newRow("wrong state") << "/callback" << QByteArray("GET") << "0123456789abcdef0123456789abcdef"
+                                 << 400;
     QTest::newRow("empty state") << "/callback" << QByteArray("GET") << "" << 400;
     QTest::newRow("other path") << "/favicon.ico" << QByteArray("GET") << "*" << 404;
     QTest::newRow("post") << "/callback" << QByteArray("POST") << "*" << 405;
@@ -189,12 +192,12 @@ void TestBrowserSignIn::refusedCallbacksChangeNothing()
     const QString rightState = QUrlQuery(login).queryItemValue(QStringLiteral("state"));
 
     const auto pair = m_service->issueTokens();
-    QList<QPair<QString, QString>> items{{QStringLiteral("access_token"), pair.accessToken},
-                                         {QStringLiteral("refresh_token"), pair.refreshToken}};
+    QList<QPair<QString, QString>> items { { QStringLiteral("access_token"), pair.accessToken },
+        { QStringLiteral("refresh_token"), pair.refreshToken } };
     if (state == QLatin1String("*"))
-        items.append({QStringLiteral("state"), rightState});
+        items.append({ QStringLiteral("state"), rightState });
     else if (state != QLatin1String("-"))
-        items.append({QStringLiteral("state"), state});
+        items.append({ QStringLiteral("state"), state });
     QUrl forged = callbackUrl(login, items);
     forged.setPath(path);
 
@@ -221,18 +224,17 @@ void TestBrowserSignIn::callbackWithoutTokens()
     QSignalSpy failed(m_client->authClient(), &AuthClient::loginFailed);
     QSignalSpy states(m_client->authClient(), &AuthClient::stateChanged);
 
-    const FakeAccountService::BrowserAnswer answer = FakeAccountService::browserRequest(callbackUrl(
-        login, {{QStringLiteral("error"), QStringLiteral("access_denied")}, {QStringLiteral("state"), state},
-                {QStringLiteral("access_token"), QStringLiteral("only-one")}}));
+    const FakeAccountService::BrowserAnswer answer = FakeAccountService::browserRequest(callbackUrl(login,
+        { { QStringLiteral("error"), QStringLiteral("access_denied") }, { QStringLiteral("state"), state },
+            { QStringLiteral("access_token"), QStringLiteral("only-one") } }));
     QCOMPARE(answer.status, 200);
     QVERIFY(!answer.body.contains("Authentication complete!"));
     QTRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), QStringLiteral("No tokens received"));
     QCOMPARE(states.count(), 0);
     QVERIFY(m_store->entries().isEmpty());
-    QTRY_VERIFY(portRefuses(QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"),
-                                                                  QUrl::FullyDecoded))
-                                .port()));
+    QTRY_VERIFY(portRefuses(
+        QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port()));
 }
 
 void TestBrowserSignIn::signInWhileSignedInReplacesTokens()
@@ -248,7 +250,7 @@ void TestBrowserSignIn::signInWhileSignedInReplacesTokens()
     QCOMPARE(states.count(), 0);
     QVERIFY(m_client->tokenManager()->refreshToken() != first);
     QCOMPARE(m_store->read(QLatin1String(RefreshTokenKey)).value_or(QString()),
-             m_client->tokenManager()->refreshToken());
+        m_client->tokenManager()->refreshToken());
 }
 
 void TestBrowserSignIn::takenPortFallsBackToAFreeOne()
@@ -301,8 +303,8 @@ void TestBrowserSignIn::listenerGivesUp()
     QVERIFY(login.isValid());
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 3000);
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign-in timed out"));
-    QVERIFY(portRefuses(QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded))
-                            .port()));
+    QVERIFY(portRefuses(
+        QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port()));
     QVERIFY(!m_client->isAuthenticated());
 }
 

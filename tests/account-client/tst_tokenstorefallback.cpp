@@ -1,4 +1,9 @@
+#include "Client.h"
+#include "InMemoryTokenStore.h"
 #include "SecretServiceTokenStore.h"
+#include "TokenManager.h"
+
+#include <QStandardPaths>
 
 #include <QTest>
 
@@ -12,6 +17,7 @@ class TestTokenStoreFallback final : public QObject
 
 private slots:
     void fallsBackToMemoryWithOneWarning();
+    void testModeNeverUsesTheKeyring();
 };
 
 void TestTokenStoreFallback::fallsBackToMemoryWithOneWarning()
@@ -37,6 +43,18 @@ void TestTokenStoreFallback::fallsBackToMemoryWithOneWarning()
 
     qInstallMessageHandler(previous);
     QCOMPARE(warnings, 1);
+}
+
+void TestTokenStoreFallback::testModeNeverUsesTheKeyring()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TavrAccount::ClientConfig config;
+    config.appId = QStringLiteral("com.tavrin.test");
+    TavrAccount::Client client(config);
+    QVERIFY(dynamic_cast<InMemoryTokenStore *>(client.tokenManager()->store()));
+    QStandardPaths::setTestModeEnabled(false);
+    TavrAccount::Client real(config);
+    QVERIFY(dynamic_cast<SecretServiceTokenStore *>(real.tokenManager()->store()));
 }
 
 QTEST_GUILESS_MAIN(TestTokenStoreFallback)
