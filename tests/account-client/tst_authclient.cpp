@@ -44,6 +44,7 @@ private slots:
     void failedExplicitRefresh_data();
     void failedExplicitRefresh();
     void explicitRefreshWhileSignedOutEmitsNothing();
+    void refreshAnswerWithoutTokens();
     void rejectedRefreshDuringARequestSignsOut();
     void logoutSendsTokensBeforeClearing();
     void logoutWithExpiredAccessTokenDoesNotRefresh();
@@ -215,6 +216,36 @@ void TestAuthClient::explicitRefreshWhileSignedOutEmitsNothing()
     QTRY_VERIFY(called);
     QCOMPARE(states.count(), 0);
     QCOMPARE(m_service->refreshCount(), 0);
+}
+
+void TestAuthClient::refreshAnswerWithoutTokens()
+{
+    const auto pair = m_service->issueTokens();
+    storeTokens(pair.accessToken, pair.refreshToken);
+    m_client->initialize();
+    QByteArray answer = "{}";
+    m_service->server().route("POST", m_service->authPath(QStringLiteral("/auth/token/refresh")),
+        [&answer](const HttpRequest &) { return HttpResponse::text(200, answer); });
+
+    // A success without an access token is no success; nothing is replaced.
+    QList<bool> results;
+    auth()->refreshToken([&](bool ok) { results << ok; });
+    QTRY_COMPARE(results.size(), 1);
+    QVERIFY(!results.first());
+    QCOMPARE(m_client->tokenManager()->accessToken(), pair.accessToken);
+    QCOMPARE(m_client->tokenManager()->refreshToken(), pair.refreshToken);
+    QVERIFY(m_client->isAuthenticated());
+
+    // A service that does not rotate the refresh token keeps the old one usable.
+    const QString fresh
+        = FakeAccountService::makeToken(QDateTime::currentSecsSinceEpoch() + 600, QStringLiteral("u"));
+    answer = QJsonDocument(QJsonObject { { "access_token", fresh } }).toJson(QJsonDocument::Compact);
+    auth()->refreshToken([&](bool ok) { results << ok; });
+    QTRY_COMPARE(results.size(), 2);
+    QVERIFY(results.at(1));
+    QCOMPARE(m_client->tokenManager()->accessToken(), fresh);
+    QCOMPARE(m_client->tokenManager()->refreshToken(), pair.refreshToken);
+    QCOMPARE(m_store->read(QLatin1String(RefreshTokenKey)).value_or(QString()), pair.refreshToken);
 }
 
 void TestAuthClient::rejectedRefreshDuringARequestSignsOut()
