@@ -762,6 +762,11 @@ ImportService::ImportResult ImportService::importQif(
         }
         run.records.reserve(run.records.size() + parsed.transactions.size());
         for (QifTransaction &transaction : parsed.transactions) {
+            // The ledger stores four-digit years only.
+            if (transaction.date.year() < 1 || transaction.date.year() > 9999) {
+                ++run.result.unparseable;
+                continue;
+            }
             QifRecord record;
             static_cast<QifTransaction &>(record) = std::move(transaction);
             const QString source = record.account.isEmpty() ? path : record.account;
