@@ -40,7 +40,8 @@ public:
         m_folder = h.freshDataDirectory();
         const QString path = m_folder + QStringLiteral("/tallyworth.db");
         m_database = std::make_unique<Database>();
-        if (source.isEmpty() || !QFile::copy(source, path) || !m_database->open(path) || !m_database->runMigrations())
+        if (source.isEmpty() || !QFile::copy(source, path) || !m_database->open(path)
+            || !m_database->runMigrations())
             m_database.reset();
     }
     ~LedgerCopy()
@@ -160,7 +161,9 @@ QifData makeQif(const BenchHarness &h, const QString &checkingId, const QString 
     for (const Category &c : h.ledger().categories())
         categoryIds.insert(c.name, c.id);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    auto newId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
+    auto newId = [] {
+        return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    };
     int i = 0;
     while (i < h.size()) {
         const QDate date = importDate(i);
@@ -212,10 +215,11 @@ QifData makeQif(const BenchHarness &h, const QString &checkingId, const QString 
             t.isSplit = true;
             const qint64 first = amount / 3;
             const qint64 second = amount / 3;
-            const qint64 parts[3] = {first, second, amount - first - second};
+            const qint64 parts[3] = { first, second, amount - first - second };
             for (int s = 0; s < 3; ++s) {
                 const QString category = categoryFor(h, i + s);
-                record += "S" + category.toUtf8() + "\n$" + QByteArray::number(double(parts[s]) / 100.0, 'f', 2) + "\n";
+                record += "S" + category.toUtf8() + "\n$"
+                    + QByteArray::number(double(parts[s]) / 100.0, 'f', 2) + "\n";
                 SplitLine line;
                 line.id = newId();
                 line.transactionId = t.id;
@@ -315,8 +319,8 @@ const BenchRegistrar csvImport(
         mapping.dateFormat = QStringLiteral("yyyy-MM-dd");
         resetPeakMemory();
         h.measure([&] {
-            const ImportService::ImportResult result =
-                services.service.importCsv(path, h.ledger().largestAccountId(), mapping);
+            const ImportService::ImportResult result
+                = services.service.importCsv(path, h.ledger().largestAccountId(), mapping);
             if (result.imported != h.size() || result.aborted || services.changes != h.size())
                 fail("import_csv");
         });
@@ -352,10 +356,11 @@ const BenchRegistrar qifImport(
         if (!writeFile(checking, data.checking) || !writeFile(savings, data.savings))
             return fail("import_qif set-up");
         Services services(copy.database());
-        const QHash<QString, QString> map{{QStringLiteral("Checking"), checkingId}, {QStringLiteral("Savings"), savingsId}};
+        const QHash<QString, QString> map { { QStringLiteral("Checking"), checkingId },
+            { QStringLiteral("Savings"), savingsId } };
         resetPeakMemory();
         h.measure([&] {
-            const ImportService::ImportResult result = services.service.importQif({checking, savings}, map);
+            const ImportService::ImportResult result = services.service.importQif({ checking, savings }, map);
             if (result.imported != data.rows.size() || result.aborted || result.databaseErrors != 0
                 || services.changes != data.rows.size())
                 fail("import_qif");

@@ -41,7 +41,10 @@ private Q_SLOTS:
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
-    QList<Transaction> rows(const QString &accountId) const { return m_transactions->findByAccount(accountId); }
+    QList<Transaction> rows(const QString &accountId) const
+    {
+        return m_transactions->findByAccount(accountId);
+    }
 
     std::unique_ptr<DatabaseFixture> m_fixture;
     std::unique_ptr<AccountRepository> m_accounts;
@@ -62,7 +65,8 @@ void TestImportCsv::init()
     m_transactions = std::make_unique<TransactionRepository>(db);
     m_categories = std::make_unique<CategoryRepository>(db);
     m_splitLines = std::make_unique<SplitLineRepository>(db);
-    m_service = std::make_unique<ImportService>(db, m_transactions.get(), m_categories.get(), m_splitLines.get());
+    m_service
+        = std::make_unique<ImportService>(db, m_transactions.get(), m_categories.get(), m_splitLines.get());
     const Account account = DatabaseFixture::makeAccount(QStringLiteral("Checking"));
     const Account other = DatabaseFixture::makeAccount(QStringLiteral("Savings"));
     QVERIFY(m_accounts->insert(account));
@@ -132,7 +136,7 @@ void TestImportCsv::progressSignals()
     QCOMPARE(started.size(), 1);
     QCOMPARE(started.at(0).at(0).toInt(), 250);
     QCOMPARE(progress.size(), 3);
-    const QList<int> expected{100, 200, 250};
+    const QList<int> expected { 100, 200, 250 };
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(progress.at(i).at(0).toInt(), expected.at(i));
         QCOMPARE(progress.at(i).at(1).toInt(), 250);
@@ -156,8 +160,8 @@ void TestImportCsv::headerOnlyFile()
 void TestImportCsv::missingFile()
 {
     QSignalSpy started(m_service.get(), &ImportService::importStarted);
-    const ImportService::ImportResult result =
-        m_service->importCsv(m_fixture->environment().filePath(QStringLiteral("none.csv")), m_account, Mapping());
+    const ImportService::ImportResult result = m_service->importCsv(
+        m_fixture->environment().filePath(QStringLiteral("none.csv")), m_account, Mapping());
     QCOMPARE(result.imported + result.duplicates + result.unparseable, 0);
     QVERIFY(!result.aborted);
     QCOMPARE(started.size(), 0);
@@ -165,9 +169,12 @@ void TestImportCsv::missingFile()
 
 void TestImportCsv::duplicates()
 {
-    Transaction live = DatabaseFixture::makeTransaction(m_account, QDate(2024, 1, 5), QStringLiteral("Shop"), -500);
-    Transaction gone = DatabaseFixture::makeTransaction(m_account, QDate(2024, 1, 6), QStringLiteral("Shop"), -600);
-    Transaction elsewhere = DatabaseFixture::makeTransaction(m_other, QDate(2024, 1, 7), QStringLiteral("Shop"), -700);
+    Transaction live
+        = DatabaseFixture::makeTransaction(m_account, QDate(2024, 1, 5), QStringLiteral("Shop"), -500);
+    Transaction gone
+        = DatabaseFixture::makeTransaction(m_account, QDate(2024, 1, 6), QStringLiteral("Shop"), -600);
+    Transaction elsewhere
+        = DatabaseFixture::makeTransaction(m_other, QDate(2024, 1, 7), QStringLiteral("Shop"), -700);
     QVERIFY(m_transactions->insert(live));
     QVERIFY(m_transactions->insert(gone));
     QVERIFY(m_transactions->softDelete(gone.id));
@@ -307,7 +314,8 @@ void TestImportCsv::badInput_data()
     for (int i = 0; i < 65536; ++i)
         garbage.append(char((i * 7919 + 13) % 256));
     QTest::newRow("binary garbage") << garbage << 0;
-    QTest::newRow("megabyte line") << (QByteArray("h\n01/02/2024,") + QByteArray(3 * 1024 * 1024, 'p') + ",1\n") << 1;
+    QTest::newRow("megabyte line") << (QByteArray("h\n01/02/2024,") + QByteArray(3 * 1024 * 1024, 'p')
+        + ",1\n") << 1;
     QTest::newRow("unclosed quote") << QByteArray("h\n01/02/2024,\"open,1\n01/03/2024,x,1\n") << 0;
     QTest::newRow("nul bytes") << QByteArray("h\n01/02/2024,a\0b,1\n", 20) << 1;
 }
@@ -366,7 +374,8 @@ void TestImportCsv::realFiles()
     ing.payeeColumn = 3;
     ing.amountColumn = 6;
     ing.dateFormat.clear();
-    const ImportService::ImportResult spanish = m_service->importCsv(data + "csv2ofx-ingesp.csv", m_account, ing);
+    const ImportService::ImportResult spanish
+        = m_service->importCsv(data + "csv2ofx-ingesp.csv", m_account, ing);
     QCOMPARE(spanish.imported, 10);
     QHash<qint64, Transaction> byAmount;
     for (const Transaction &t : rows(m_account))
@@ -381,7 +390,8 @@ void TestImportCsv::realFiles()
     Mapping extrato;
     extrato.payeeColumn = 2;
     extrato.amountColumn = 5;
-    const ImportService::ImportResult brazil = m_service->importCsv(data + "reckon-extratofake.csv", m_other, extrato);
+    const ImportService::ImportResult brazil
+        = m_service->importCsv(data + "reckon-extratofake.csv", m_other, extrato);
     QCOMPARE(brazil.imported + brazil.duplicates, 23);
     QCOMPARE(brazil.unparseable, 0);
     bool accented = false;
@@ -392,8 +402,8 @@ void TestImportCsv::realFiles()
     // Windows-1252 with a dotted year-first date that only a given format reads.
     const Account third = DatabaseFixture::makeAccount(QStringLiteral("Cash"));
     QVERIFY(m_accounts->insert(third));
-    const ImportService::ImportResult automatic =
-        m_service->importCsv(data + "actual-windows-1252-euro.csv", third.id, Mapping());
+    const ImportService::ImportResult automatic
+        = m_service->importCsv(data + "actual-windows-1252-euro.csv", third.id, Mapping());
     QCOMPARE(automatic.imported, 0);
     QCOMPARE(automatic.unparseable, 1);
     Mapping dotted;
@@ -413,7 +423,8 @@ void TestImportCsv::realFiles()
 
     // Classic Mac line ends: only a line feed ends a row, so the whole file
     // is one (header) row and nothing is imported.
-    const ImportService::ImportResult mac = m_service->importCsv(data + "csv2ofx-mint_extra.csv", fourth.id, Mapping());
+    const ImportService::ImportResult mac
+        = m_service->importCsv(data + "csv2ofx-mint_extra.csv", fourth.id, Mapping());
     QCOMPARE(mac.imported, 0);
     QVERIFY(!mac.aborted);
 }

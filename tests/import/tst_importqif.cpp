@@ -47,7 +47,10 @@ private Q_SLOTS:
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
     QString makeAccount(const QString &name);
-    QList<Transaction> rows(const QString &accountId) const { return m_transactions->findByAccount(accountId); }
+    QList<Transaction> rows(const QString &accountId) const
+    {
+        return m_transactions->findByAccount(accountId);
+    }
     Result run(const QStringList &files, const Map &map) { return m_service->importQif(files, map); }
 
     std::unique_ptr<DatabaseFixture> m_fixture;
@@ -71,7 +74,8 @@ void TestImportQif::init()
     m_transactions = std::make_unique<TransactionRepository>(db);
     m_categories = std::make_unique<CategoryRepository>(db);
     m_splitLines = std::make_unique<SplitLineRepository>(db);
-    m_service = std::make_unique<ImportService>(db, m_transactions.get(), m_categories.get(), m_splitLines.get());
+    m_service
+        = std::make_unique<ImportService>(db, m_transactions.get(), m_categories.get(), m_splitLines.get());
     m_checking = makeAccount(QStringLiteral("Checking"));
     m_savings = makeAccount(QStringLiteral("Savings"));
     m_checkingFile = writeFile(QStringLiteral("Checking.qif"),
@@ -108,8 +112,8 @@ QString TestImportQif::makeAccount(const QString &name)
 
 void TestImportQif::transferPairedWithinRun()
 {
-    const Result result = run({m_checkingFile, m_savingsFile},
-        Map{{QStringLiteral("Checking"), m_checking}, {QStringLiteral("Savings"), m_savings}});
+    const Result result = run({ m_checkingFile, m_savingsFile },
+        Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
     QCOMPARE(result.imported, 2);
     QCOMPARE(result.transfersLinked, 1);
     QCOMPARE(result.linkedToPrevious, 0);
@@ -126,7 +130,7 @@ void TestImportQif::transferPairedWithinRun()
 
 void TestImportQif::transferWithoutOtherSideGetsMarker()
 {
-    const Result result = run({m_checkingFile}, Map{{QStringLiteral("Checking"), m_checking}});
+    const Result result = run({ m_checkingFile }, Map { { QStringLiteral("Checking"), m_checking } });
     QCOMPARE(result.imported, 1);
     QCOMPARE(result.transfersLinked, 0);
     const Transaction out = rows(m_checking).at(0);
@@ -136,11 +140,11 @@ void TestImportQif::transferWithoutOtherSideGetsMarker()
 
 void TestImportQif::laterRunLinksToMarkedLeg()
 {
-    QCOMPARE(run({m_checkingFile}, Map{{QStringLiteral("Checking"), m_checking}}).imported, 1);
+    QCOMPARE(run({ m_checkingFile }, Map { { QStringLiteral("Checking"), m_checking } }).imported, 1);
     const Transaction before = rows(m_checking).at(0);
 
-    const Result result = run({m_savingsFile},
-        Map{{QStringLiteral("Checking"), m_checking}, {QStringLiteral("Savings"), m_savings}});
+    const Result result = run({ m_savingsFile },
+        Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
     QCOMPARE(result.imported, 1);
     QCOMPARE(result.transfersLinked, 1);
     QCOMPARE(result.linkedToPrevious, 1);
@@ -155,8 +159,9 @@ void TestImportQif::laterRunLinksToMarkedLeg()
     QVERIFY(fresh.memo.isEmpty());
 
     // Linked legs are no candidates any more.
-    const Result third = run({m_savingsFile}, Map{{QStringLiteral("Savings"), makeAccount(QStringLiteral("S2"))},
-                                                  {QStringLiteral("Checking"), m_checking}});
+    const Result third = run({ m_savingsFile },
+        Map { { QStringLiteral("Savings"), makeAccount(QStringLiteral("S2")) },
+            { QStringLiteral("Checking"), m_checking } });
     QCOMPARE(third.linkedToPrevious, 0);
 }
 
@@ -165,9 +170,9 @@ void TestImportQif::repeatedRunLinksToStoredTwin()
     // First only Checking, then both files: the Checking record is a
     // duplicate, so its in-run partner links to the stored leg instead of to
     // a transaction that is never written.
-    QCOMPARE(run({m_checkingFile}, Map{{QStringLiteral("Checking"), m_checking}}).imported, 1);
-    const Result result = run({m_checkingFile, m_savingsFile},
-        Map{{QStringLiteral("Checking"), m_checking}, {QStringLiteral("Savings"), m_savings}});
+    QCOMPARE(run({ m_checkingFile }, Map { { QStringLiteral("Checking"), m_checking } }).imported, 1);
+    const Result result = run({ m_checkingFile, m_savingsFile },
+        Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
     QCOMPARE(result.imported, 1);
     QCOMPARE(result.duplicates, 1);
     QCOMPARE(result.transfersLinked, 1);
@@ -183,7 +188,7 @@ void TestImportQif::selfTransferIsPlain()
 {
     const QString path = writeFile(QStringLiteral("o.qif"),
         "!Account\nNChecking\n^\n!Type:Bank\nD01/01/2024\nT500\nPOpening Balance\nL[Checking]\n^\n");
-    QCOMPARE(run({path}, Map{{QStringLiteral("checking"), m_checking}}).imported, 1);
+    QCOMPARE(run({ path }, Map { { QStringLiteral("checking"), m_checking } }).imported, 1);
     const Transaction t = rows(m_checking).at(0);
     QVERIFY(t.memo.isEmpty());
     QVERIFY(t.transferLinkId.isEmpty());
@@ -195,7 +200,7 @@ void TestImportQif::payeeFallbacks()
     const QString path = writeFile(QStringLiteral("i.qif"),
         "!Type:Invst\nD01/01/2024\nT-1\nNBuy\nYACME\n^\nD01/02/2024\nT-2\nYACME\n^\n"
         "D01/03/2024\nT-3\nL[Savings]\n^\nD01/04/2024\nT-4\n^\nD01/05/2024\nT-5\nN1001\n^\n");
-    const Result result = run({path}, Map{{path, m_checking}});
+    const Result result = run({ path }, Map { { path, m_checking } });
     QCOMPARE(result.imported, 5);
     QHash<qint64, QString> payees;
     for (const Transaction &t : rows(m_checking))
@@ -213,7 +218,8 @@ void TestImportQif::unmappedSources()
         "!Account\nNChecking\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n"
         "!Account\nNVisa\n^\n!Type:CCard\nD01/01/2024\nT-2\n^\n"
         "!Account\nNCash\n^\n!Type:Cash\nD01/01/2024\nT-3\n^\n");
-    const Result result = run({path}, Map{{QStringLiteral("CHECKING"), m_checking}, {QStringLiteral("Visa"), QString()}});
+    const Result result = run(
+        { path }, Map { { QStringLiteral("CHECKING"), m_checking }, { QStringLiteral("Visa"), QString() } });
     QCOMPARE(result.imported, 1);
     QCOMPARE(result.unmappedSkipped, 2);
     QCOMPARE(rows(m_checking).size(), 1);
@@ -226,8 +232,9 @@ void TestImportQif::categoriesFromListsAndLines()
     const int before = m_categories->countActive();
     const QString path = writeFile(QStringLiteral("c.qif"),
         "!Type:Cat\nNSalary\nI\n^\nNRent\nE\n^\nNSalary\nE\n^\n"
-        "!Type:Bank\nD01/01/2024\nT-1\nLDining Out\n^\nD01/02/2024\nT-2\nLDining Out\n^\nD01/03/2024\nT-3\nLRent\n^\n");
-    QCOMPARE(run({path}, Map{{path, m_checking}}).imported, 3);
+        "!Type:Bank\nD01/01/2024\nT-1\nLDining Out\n^\nD01/02/2024\nT-2\nLDining "
+        "Out\n^\nD01/03/2024\nT-3\nLRent\n^\n");
+    QCOMPARE(run({ path }, Map { { path, m_checking } }).imported, 3);
     QCOMPARE(m_categories->countActive(), before + 2);
     const std::optional<Category> salary = m_categories->findByName(QStringLiteral("Salary"));
     QVERIFY(salary);
@@ -241,9 +248,9 @@ void TestImportQif::categoriesFromListsAndLines()
 
 void TestImportQif::importingTwiceWritesNothing()
 {
-    const Map map{{QStringLiteral("Checking"), m_checking}, {QStringLiteral("Savings"), m_savings}};
-    QCOMPARE(run({m_checkingFile, m_savingsFile}, map).imported, 2);
-    const Result again = run({m_checkingFile, m_savingsFile}, map);
+    const Map map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } };
+    QCOMPARE(run({ m_checkingFile, m_savingsFile }, map).imported, 2);
+    const Result again = run({ m_checkingFile, m_savingsFile }, map);
     QCOMPARE(again.imported, 0);
     QCOMPARE(again.duplicates, 2);
     QCOMPARE(again.transfersLinked, 0);
@@ -258,7 +265,8 @@ void TestImportQif::splitTransferLegsAreKept()
         "!Account\nNChecking\n^\n!Type:Bank\nD03/01/2024\nT-800\nPLandlord\nL--Split--\n"
         "S[Savings]\nERent share\n$-500\nSFood\n$-250\nS\n$-30\n^\n"
         "D03/02/2024\n$-20\nPNext\n^\n");
-    const Result result = run({path}, Map{{QStringLiteral("Checking"), m_checking}, {QStringLiteral("Savings"), m_savings}});
+    const Result result = run({ path },
+        Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
     QCOMPARE(result.databaseErrors, 0);
     QCOMPARE(result.imported, 3); // two records and the leg in Savings
     QCOMPARE(result.transfersLinked, 1);
@@ -292,7 +300,7 @@ void TestImportQif::splitTransferLegsAreKept()
 
     // Without Savings in the map the split line stays, no money moves.
     const QString elsewhere = makeAccount(QStringLiteral("Other"));
-    const Result unmapped = run({path}, Map{{QStringLiteral("Checking"), elsewhere}});
+    const Result unmapped = run({ path }, Map { { QStringLiteral("Checking"), elsewhere } });
     QCOMPARE(unmapped.imported, 2);
     QCOMPARE(rows(m_savings).size(), 1);
 }
@@ -300,11 +308,12 @@ void TestImportQif::splitTransferLegsAreKept()
 void TestImportQif::splitTransferLegMatchesRecordInRun()
 {
     const QString checking = writeFile(QStringLiteral("sc.qif"),
-        "!Account\nNChecking\n^\n!Type:Bank\nD03/01/2024\nT-750\nPLandlord\nS[Savings]\n$-500\nSFood\n$-250\n^\n");
+        "!Account\nNChecking\n^\n!Type:Bank\nD03/01/"
+        "2024\nT-750\nPLandlord\nS[Savings]\n$-500\nSFood\n$-250\n^\n");
     const QString savings = writeFile(QStringLiteral("ss.qif"),
         "!Account\nNSavings\n^\n!Type:Bank\nD03/01/2024\nT500\nPLandlord\nL[Checking]\n^\n");
-    const Result result = run({checking, savings},
-        Map{{QStringLiteral("Checking"), m_checking}, {QStringLiteral("Savings"), m_savings}});
+    const Result result = run({ checking, savings },
+        Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
     QCOMPARE(result.imported, 2);
     QCOMPARE(result.transfersLinked, 1);
     const QList<Transaction> legs = rows(m_savings);
@@ -321,7 +330,7 @@ void TestImportQif::progressSignals()
     const QString path = writeFile(QStringLiteral("p.qif"), qif);
     QSignalSpy started(m_service.get(), &ImportService::importStarted);
     QSignalSpy progress(m_service.get(), &ImportService::importProgress);
-    QCOMPARE(run({path}, Map{{path, m_checking}}).imported, 250);
+    QCOMPARE(run({ path }, Map { { path, m_checking } }).imported, 250);
     QCOMPARE(started.size(), 1);
     QCOMPARE(started.at(0).at(0).toInt(), 250);
     QCOMPARE(progress.size(), 3);
@@ -333,14 +342,17 @@ void TestImportQif::progressSignals()
 
 void TestImportQif::scan()
 {
-    const QString plain = writeFile(QStringLiteral("bank export.2024.qif"), "!Type:Bank\nD01/01/2024\nT-1\n^\n");
+    const QString plain
+        = writeFile(QStringLiteral("bank export.2024.qif"), "!Type:Bank\nD01/01/2024\nT-1\n^\n");
     const QString one = writeFile(QStringLiteral("a.qif"),
-        "!Account\nNChecking\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n!Account\nNMy Savings\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n");
+        "!Account\nNChecking\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n!Account\nNMy "
+        "Savings\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n");
     const QString two = writeFile(QStringLiteral("b.qif"),
-        "!Account\nNCHECKING\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n!Account\nNVisa\n^\n!Type:CCard\nD01/01/2024\nT-1\n^\n");
+        "!Account\nNCHECKING\n^\n!Type:Bank\nD01/01/2024\nT-1\n^\n!Account\nNVisa\n^\n!Type:CCard\nD01/01/"
+        "2024\nT-1\n^\n");
     QSignalSpy started(m_service.get(), &ImportService::importStarted);
     const ImportService::QifScanResult result = m_service->scanQifFiles(
-        {plain, one, two, m_fixture->environment().filePath(QStringLiteral("missing.qif"))});
+        { plain, one, two, m_fixture->environment().filePath(QStringLiteral("missing.qif")) });
     QCOMPARE(result.recordCount, 5);
     QCOMPARE(result.accounts.size(), 4);
     QCOMPARE(result.accounts.at(0).name, plain);
@@ -367,9 +379,12 @@ void TestImportQif::badInput_data()
     for (int i = 0; i < 65536; ++i)
         garbage.append(char((i * 7919 + 13) % 256));
     QTest::newRow("binary garbage") << garbage << 0 << -1;
-    QTest::newRow("truncated record") << QByteArray("!Type:Bank\nD01/01/2024\nT-1\n^\nD01/02/2024\nT-2\nPcut") << 2 << 0;
-    QTest::newRow("unknown record type") << QByteArray("!Type:Mystery\nD01/01/2024\nT-1\n^\nZzz\n^\n") << 1 << 0;
-    QTest::newRow("megabyte line") << (QByteArray("D01/01/2024\nT-1\nM") + QByteArray(2 * 1024 * 1024, 'm') + "\n^\n") << 1 << 0;
+    QTest::newRow("truncated record")
+        << QByteArray("!Type:Bank\nD01/01/2024\nT-1\n^\nD01/02/2024\nT-2\nPcut") << 2 << 0;
+    QTest::newRow("unknown record type")
+        << QByteArray("!Type:Mystery\nD01/01/2024\nT-1\n^\nZzz\n^\n") << 1 << 0;
+    QTest::newRow("megabyte line") << (QByteArray("D01/01/2024\nT-1\nM") + QByteArray(2 * 1024 * 1024, 'm')
+        + "\n^\n") << 1 << 0;
     QTest::newRow("invalid date") << QByteArray("D02/30/2024\nT-1\n^\nD01/01/2024\nT-1\n^\n") << 1 << 1;
     QTest::newRow("year beyond storage") << QByteArray("D01/01/99999\nT-1\n^\n") << 0 << 1;
 }
@@ -380,7 +395,7 @@ void TestImportQif::badInput()
     QFETCH(int, imported);
     QFETCH(int, unparseable);
     const QString path = writeFile(QStringLiteral("bad.qif"), bytes);
-    const Result result = run({path}, Map{{path, m_checking}});
+    const Result result = run({ path }, Map { { path, m_checking } });
     QCOMPARE(result.imported, imported);
     if (unparseable >= 0)
         QCOMPARE(result.unparseable, unparseable);
@@ -395,7 +410,7 @@ void TestImportQif::neverWritesOutsideATransaction()
 {
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
-    const Result result = run({m_checkingFile}, Map{{QStringLiteral("Checking"), m_checking}});
+    const Result result = run({ m_checkingFile }, Map { { QStringLiteral("Checking"), m_checking } });
     QVERIFY(db.rollback());
     QVERIFY(result.aborted);
     QVERIFY(rows(m_checking).isEmpty());
@@ -408,7 +423,8 @@ void TestImportQif::realFiles()
     // A split whose first line is a transfer leg to another account.
     const QString split = data + QStringLiteral("quiffen-test_split.qif");
     const QString other = makeAccount(QStringLiteral("An Account"));
-    const Result splitResult = run({split}, Map{{split, m_checking}, {QStringLiteral("An Account"), other}});
+    const Result splitResult
+        = run({ split }, Map { { split, m_checking }, { QStringLiteral("An Account"), other } });
     QCOMPARE(splitResult.databaseErrors, 0);
     Transaction splitTx;
     for (const Transaction &t : rows(m_checking))
@@ -425,12 +441,12 @@ void TestImportQif::realFiles()
     // A desktop export: category list, opening balance as a self-transfer,
     // a split with a class and a 0.00 line, memorized records.
     const QString desktop = data + QStringLiteral("quiffen-test_FMQifTest2023-10-18.qif");
-    const ImportService::QifScanResult scan = m_service->scanQifFiles({desktop});
+    const ImportService::QifScanResult scan = m_service->scanQifFiles({ desktop });
     QCOMPARE(scan.accounts.size(), 1);
     QCOMPARE(scan.accounts.at(0).name, QStringLiteral("KD-Bank Berlin"));
     const QString bank = makeAccount(QStringLiteral("KD"));
     const int before = m_categories->countActive();
-    const Result desktopResult = run({desktop}, Map{{QStringLiteral("kd-bank berlin"), bank}});
+    const Result desktopResult = run({ desktop }, Map { { QStringLiteral("kd-bank berlin"), bank } });
     QCOMPARE(desktopResult.imported, 2);
     QVERIFY(desktopResult.metadataSkipped > 0);
     QCOMPARE(desktopResult.databaseErrors, 0);
@@ -450,8 +466,9 @@ void TestImportQif::realFiles()
     const QString income = makeAccount(QStringLiteral("Income"));
     const QString cash = makeAccount(QStringLiteral("Cash"));
     const QString check2 = makeAccount(QStringLiteral("Checking 2"));
-    const Result xeroResult = run({xero},
-        Map{{QStringLiteral("Income"), income}, {QStringLiteral("Cash"), cash}, {QStringLiteral("Checking"), check2}});
+    const Result xeroResult = run({ xero },
+        Map { { QStringLiteral("Income"), income }, { QStringLiteral("Cash"), cash },
+            { QStringLiteral("Checking"), check2 } });
     QCOMPARE(xeroResult.imported, 5);
     QCOMPARE(rows(cash).size(), 3);
     QCOMPARE(rows(income).at(0).amount, qint64(14900000));
@@ -468,7 +485,7 @@ void TestImportQif::pairTransfersIsFirstMatchInOrder()
         r.accountId = id;
         return r;
     };
-    QList<ImportService::QifRecord> records{
+    QList<ImportService::QifRecord> records {
         record(QStringLiteral("A"), QStringLiteral("B"), -5, QStringLiteral("a")),
         record(QStringLiteral("A"), QStringLiteral("B"), -5, QStringLiteral("a")),
         record(QStringLiteral("b"), QStringLiteral("a"), 5, QStringLiteral("a")), // same target: no pair

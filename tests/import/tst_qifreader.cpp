@@ -112,8 +112,8 @@ void TestQifReader::dates()
 
 void TestQifReader::dateOrderDetection()
 {
-    const QifParseResult dayFirst =
-        parseQif(QStringLiteral("D01/02/2024\nT1\n^\nD25/02/2024\nT2\n^\n"), QifDateOrder::Auto);
+    const QifParseResult dayFirst
+        = parseQif(QStringLiteral("D01/02/2024\nT1\n^\nD25/02/2024\nT2\n^\n"), QifDateOrder::Auto);
     QCOMPARE(dayFirst.dateOrder, QifDateOrder::DayFirst);
     QCOMPARE(dayFirst.transactions.at(0).date, QDate(2024, 2, 1));
 
@@ -128,10 +128,18 @@ void TestQifReader::categoryField_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("transfer");
 
-    QTest::newRow("class dropped") << "Food:Groceries/Business" << "Food:Groceries" << "";
-    QTest::newRow("transfer with class") << "[Credit Card]/Travel" << "" << "Credit Card";
-    QTest::newRow("plain") << " Rent " << "Rent" << "";
-    QTest::newRow("open bracket only") << "[Oops" << "[Oops" << "";
+    QTest::newRow("class dropped") << "Food:Groceries/Business"
+                                   << "Food:Groceries"
+                                   << "";
+    QTest::newRow("transfer with class") << "[Credit Card]/Travel"
+                                         << ""
+                                         << "Credit Card";
+    QTest::newRow("plain") << " Rent "
+                           << "Rent"
+                           << "";
+    QTest::newRow("open bracket only") << "[Oops"
+                                       << "[Oops"
+                                       << "";
 }
 
 void TestQifReader::categoryField()
@@ -148,14 +156,14 @@ void TestQifReader::categoryField()
 
 void TestQifReader::accountsAndSections()
 {
-    const QString text = QStringLiteral(
-        "D1/1/2024\nT5\n^\n"
-        "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD1/2/2024\nT-1\n^\nD1/3/2024\nT-2\n^\n"
-        "!Account\nNCHECKING\n^\n!Type:Bank\nD1/4/2024\nT-3\n^\n"
-        "!Type:Memorized\nPRent\nT-5\n^\n^\n"
-        "!Option:AutoSwitch\nX\n^\n!Clear:AutoSwitch\n^\n"
-        "!Type:Class\nNBusiness\n^\n"
-        "!Type:CCard\nQ1\nI2\n^\nD13/45/2020\nT1\n^\nD1/1/2024\nTabc\n^\n");
+    const QString text
+        = QStringLiteral("D1/1/2024\nT5\n^\n"
+                         "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD1/2/2024\nT-1\n^\nD1/3/2024\nT-2\n^\n"
+                         "!Account\nNCHECKING\n^\n!Type:Bank\nD1/4/2024\nT-3\n^\n"
+                         "!Type:Memorized\nPRent\nT-5\n^\n^\n"
+                         "!Option:AutoSwitch\nX\n^\n!Clear:AutoSwitch\n^\n"
+                         "!Type:Class\nNBusiness\n^\n"
+                         "!Type:CCard\nQ1\nI2\n^\nD13/45/2020\nT1\n^\nD1/1/2024\nTabc\n^\n");
     const QifParseResult result = parseQif(text);
     QCOMPARE(result.transactions.size(), 4);
     QCOMPARE(result.transactions.at(0).account, QString());
@@ -207,7 +215,8 @@ void TestQifReader::splitStateEndsWithRecord()
     QCOMPARE(result.transactions.at(3).amount, qint64(-700));
     QVERIFY(result.transactions.at(3).splits.isEmpty());
     // The record after a header that ended a split record, with no final ^.
-    const QifParseResult tail = parseQif(QStringLiteral("D3/3/2024\nT-5\nSFood\n$-5\n!Type:Bank\nD3/4/2024\n$-7"));
+    const QifParseResult tail
+        = parseQif(QStringLiteral("D3/3/2024\nT-5\nSFood\n$-5\n!Type:Bank\nD3/4/2024\n$-7"));
     QCOMPARE(tail.transactions.size(), 2);
     QCOMPARE(tail.transactions.at(1).amount, qint64(-700));
     QVERIFY(tail.transactions.at(1).splits.isEmpty());
@@ -215,8 +224,8 @@ void TestQifReader::splitStateEndsWithRecord()
 
 void TestQifReader::clearedFlags()
 {
-    const QifParseResult result =
-        parseQif(QStringLiteral("D1/1/2024\nT1\nCX\n^\nD1/1/2024\nT1\nCR\n^\nD1/1/2024\nT1\nC\n^\nD1/1/2024\nT1\nC*\n^"));
+    const QifParseResult result = parseQif(QStringLiteral(
+        "D1/1/2024\nT1\nCX\n^\nD1/1/2024\nT1\nCR\n^\nD1/1/2024\nT1\nC\n^\nD1/1/2024\nT1\nC*\n^"));
     QCOMPARE(result.transactions.size(), 4);
     QVERIFY(result.transactions.at(0).cleared && !result.transactions.at(0).reconciled);
     QVERIFY(result.transactions.at(1).cleared && result.transactions.at(1).reconciled);
@@ -226,8 +235,8 @@ void TestQifReader::clearedFlags()
 
 void TestQifReader::categoryList()
 {
-    const QifParseResult result =
-        parseQif(QStringLiteral("!Type:Cat\nNFood\nDGroceries\nE\n^\nNSalary\nI\n^\nDno name\n^\n"));
+    const QifParseResult result
+        = parseQif(QStringLiteral("!Type:Cat\nNFood\nDGroceries\nE\n^\nNSalary\nI\n^\nDno name\n^\n"));
     QCOMPARE(result.categories.size(), 2);
     QCOMPARE(result.categories.at(0).name, QStringLiteral("Food"));
     QCOMPARE(result.categories.at(0).description, QStringLiteral("Groceries"));
@@ -248,9 +257,11 @@ void TestQifReader::badInput_data()
         garbage.append(char((i * 131 + 7) % 256));
     QTest::newRow("binary garbage") << garbage << 0 << -1;
     QTest::newRow("truncated record") << QByteArray("!Type:Bank\nD1/1/2024\nT-5\nPHalf") << 1 << 0;
-    QTest::newRow("unknown header") << QByteArray("!Type:Unknown\nD1/1/2024\nT-5\n^\n!Nonsense\nD1/2/2024\nT1\n^") << 2 << 0;
-    QTest::newRow("megabyte line") << (QByteArray("D1/1/2024\nT1\nP") + QByteArray(4 * 1024 * 1024, 'x') + "\n^\n")
-                                   << 1 << 0;
+    QTest::newRow("unknown header") << QByteArray(
+        "!Type:Unknown\nD1/1/2024\nT-5\n^\n!Nonsense\nD1/2/2024\nT1\n^")
+                                    << 2 << 0;
+    QTest::newRow("megabyte line") << (QByteArray("D1/1/2024\nT1\nP") + QByteArray(4 * 1024 * 1024, 'x')
+        + "\n^\n") << 1 << 0;
     QTest::newRow("invalid date") << QByteArray("D99/99/9999\nT1\n^\n") << 0 << 1;
 }
 
