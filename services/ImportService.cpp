@@ -11,6 +11,7 @@
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
 
+#include <QCalendar>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -162,9 +163,19 @@ QString ImportService::duplicateKey(const QDate &date, qint64 amount, const QStr
 QDate ImportService::parseDateWithFormat(const QString &text, const QString &format)
 {
     QDate date = QDate::fromString(text, format);
-    if (date.isValid() && hasTwoDigitYear(format) && date.year() >= 1900 && date.year() < 1950)
-        date = date.addYears(100);
-    return date;
+    if (!hasTwoDigitYear(format))
+        return date;
+    if (date.isValid())
+        return date.year() < 1950 ? date.addYears(100) : date;
+    // Qt reads a two-digit year as 19xx, so 29 February of year 00 fails as
+    // 1900. The Julian calendar has that day; take the fields from there.
+    const QCalendar julian(QCalendar::System::Julian);
+    const QDate julianDate = QDate::fromString(text, format, julian);
+    if (!julianDate.isValid())
+        return QDate();
+    const QCalendar::YearMonthDay parts = julian.partsFromDate(julianDate);
+    const int year = parts.year < 1950 ? parts.year + 100 : parts.year;
+    return QDate(year, parts.month, parts.day);
 }
 
 QDate ImportService::parseDate(const QString &text)

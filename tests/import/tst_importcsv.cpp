@@ -111,6 +111,8 @@ void TestImportCsv::parseDate_data()
     QTest::newRow("two-digit 50 is 1950") << "1/1/50" << QDate(1950, 1, 1);
     QTest::newRow("two-digit 99 is 1999") << "6/12/99" << QDate(1999, 6, 12);
     QTest::newRow("leap day 2004") << "02/29/04" << QDate(2004, 2, 29);
+    QTest::newRow("leap day 2000") << "02/29/00" << QDate(2000, 2, 29);
+    QTest::newRow("no leap day 2001") << "02/29/01" << QDate();
     QTest::newRow("not trimmed") << " 2024-01-31" << QDate();
     QTest::newRow("garbage") << "yesterday" << QDate();
     QTest::newRow("dotted") << "2025.12.04" << QDate();
