@@ -134,16 +134,6 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
     QSqlDatabase &db = m_database->database();
     QList<RegisterEntry> result;
 
-    QSqlQuery main(db);
-    main.setForwardOnly(true);
-    main.prepare(
-        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
-                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
-                       "t.date ASC, t.created_at ASC")
-            .arg(columns));
-    main.addBindValue(accountId);
-    const bool mainOk = main.exec();
-
     qint64 balance = 0;
     {
         QSqlQuery start(db);
@@ -153,37 +143,43 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
             balance = start.value(0).toLongLong();
     }
 
-    if (balance != 0) {
-        QDate firstDate;
-        QSqlQuery first(db);
-        first.prepare(
-            QStringLiteral("SELECT date FROM transactions WHERE account_id = ? AND deleted_at IS NULL "
-                           "ORDER BY date ASC LIMIT 1"));
-        first.addBindValue(accountId);
-        if (first.exec() && first.next())
-            firstDate = readDate(first.value(0));
-        if (!firstDate.isValid())
-            firstDate = QDate::currentDate();
-
+    // The opening-balance row goes first; its date is the date of the oldest
+    // live transaction, which is the first row of the main statement.
+    const bool hasOpening = balance != 0;
+    if (hasOpening) {
         RegisterEntry opening;
         opening.transaction.payee = QStringLiteral("Opening Balance");
         opening.transaction.amount = balance;
-        opening.transaction.date = firstDate;
         opening.transaction.cleared = true;
         opening.transaction.reconciled = true;
         opening.runningBalance = balance;
         result.append(opening);
     }
 
-    if (!mainOk)
-        return result;
-    while (main.next()) {
-        RegisterEntry entry;
-        entry.transaction = readTransaction(main);
-        entry.categoryName = main.value(20).toString();
-        balance += entry.transaction.amount;
-        entry.runningBalance = balance;
-        result.append(std::move(entry));
+    QSqlQuery main(db);
+    main.setForwardOnly(true);
+    main.prepare(
+        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
+                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
+                       "t.date ASC, t.created_at ASC")
+            .arg(columns));
+    main.addBindValue(accountId);
+    if (main.exec()) {
+        while (main.next()) {
+            RegisterEntry entry;
+            entry.transaction = readTransaction(main);
+            entry.categoryName = main.value(20).toString();
+            balance += entry.transaction.amount;
+            entry.runningBalance = balance;
+            result.append(std::move(entry));
+        }
+    }
+
+    if (hasOpening) {
+        QDate firstDate = result.size() > 1 ? result.at(1).transaction.date : QDate();
+        if (!firstDate.isValid())
+            firstDate = QDate::currentDate();
+        result.first().transaction.date = firstDate;
     }
     return result;
 }
