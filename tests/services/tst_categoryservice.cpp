@@ -107,15 +107,16 @@ void TestCategoryService::seedsTheDefaultTree()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM categories WHERE is_tax_relevant = 0 "
                                    "AND (tax_category IS NULL OR tax_category = '')")),
         44);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM categories WHERE icon IS NOT NULL AND icon <> ''")), 0);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM categories WHERE icon IS NOT NULL AND icon <> ''")), 0);
 
     QVERIFY(!storedId(QStringLiteral("Home Office"), QStringLiteral("Business Expenses")).isEmpty());
     QVERIFY(!storedId(QStringLiteral("Late Fees"), QStringLiteral("Fees & Charges")).isEmpty());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM categories WHERE tax_category = 'salt' "
                                    "AND name = 'State & Local Taxes'")),
         1);
-    const std::optional<Category> office
-        = m_repository->findById(storedId(QStringLiteral("Home Office"), QStringLiteral("Business Expenses")));
+    const std::optional<Category> office = m_repository->findById(
+        storedId(QStringLiteral("Home Office"), QStringLiteral("Business Expenses")));
     QVERIFY(office);
     QCOMPARE(office->taxCategory, QStringLiteral("home_office"));
     QVERIFY(office->isTaxRelevant);
@@ -126,11 +127,18 @@ void TestCategoryService::idsAreNameBased_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("nameText");
-    QTest::newRow("top level") << "Housing" << "" << "expense::Housing";
-    QTest::newRow("housing maintenance") << "Maintenance" << "Housing" << "expense:Housing:Maintenance";
-    QTest::newRow("transport maintenance")
-        << "Maintenance" << "Transportation" << "expense:Transportation:Maintenance";
-    QTest::newRow("income") << "Salary / Wages" << "" << "income::Salary / Wages";
+    QTest::newRow("top level") << "Housing"
+                               << ""
+                               << "expense::Housing";
+    QTest::newRow("housing maintenance") << "Maintenance"
+                                         << "Housing"
+                                         << "expense:Housing:Maintenance";
+    QTest::newRow("transport maintenance") << "Maintenance"
+                                           << "Transportation"
+                                           << "expense:Transportation:Maintenance";
+    QTest::newRow("income") << "Salary / Wages"
+                            << ""
+                            << "income::Salary / Wages";
 }
 
 void TestCategoryService::idsAreNameBased()

@@ -76,7 +76,8 @@ void TestRecurringService::init()
     m_accounts = std::make_unique<AccountRepository>(db);
     m_transactions = std::make_unique<TransactionRepository>(db);
     m_recurring = std::make_unique<RecurringRepository>(db);
-    m_service = std::make_unique<RecurringService>(m_recurring.get(), m_transactions.get(), m_accounts.get(), db);
+    m_service
+        = std::make_unique<RecurringService>(m_recurring.get(), m_transactions.get(), m_accounts.get(), db);
     m_checking = DatabaseFixture::makeAccount(QStringLiteral("Checking"));
     m_savings = DatabaseFixture::makeAccount(QStringLiteral("Savings"));
     QVERIFY(m_accounts->insert(m_checking));
@@ -122,8 +123,10 @@ void TestRecurringService::nextOccurrence_data()
     QTest::newRow("daily") << QDate(2024, 2, 28) << Frequency::Daily << QDate(2024, 2, 29);
     QTest::newRow("weekly") << QDate(2024, 12, 28) << Frequency::Weekly << QDate(2025, 1, 4);
     QTest::newRow("biweekly") << QDate(2024, 1, 1) << Frequency::Biweekly << QDate(2024, 1, 15);
-    QTest::newRow("monthly from 31 Jan, leap") << QDate(2024, 1, 31) << Frequency::Monthly << QDate(2024, 2, 29);
-    QTest::newRow("monthly stays shortened") << QDate(2024, 2, 29) << Frequency::Monthly << QDate(2024, 3, 29);
+    QTest::newRow("monthly from 31 Jan, leap")
+        << QDate(2024, 1, 31) << Frequency::Monthly << QDate(2024, 2, 29);
+    QTest::newRow("monthly stays shortened")
+        << QDate(2024, 2, 29) << Frequency::Monthly << QDate(2024, 3, 29);
     QTest::newRow("quarterly") << QDate(2024, 11, 30) << Frequency::Quarterly << QDate(2025, 2, 28);
     QTest::newRow("semi-annual") << QDate(2024, 8, 31) << Frequency::SemiAnnual << QDate(2025, 2, 28);
     QTest::newRow("annual from 29 Feb") << QDate(2024, 2, 29) << Frequency::Annual << QDate(2025, 2, 28);
@@ -250,11 +253,13 @@ void TestRecurringService::transferWithDifferentCurrenciesIsRefused()
 void TestRecurringService::failedItemUpdateLeavesNothingPosted()
 {
     const QString id = addItem(QDate(2024, 2, 1), Frequency::Monthly, false, m_savings.id);
-    QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON recurring_transactions "
-                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(QSqlQuery().exec(
+        QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON recurring_transactions "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QSignalSpy changed(m_transactions.get(), &TransactionRepository::transactionsChanged);
     QSignalSpy pending(m_service.get(), &RecurringService::pendingCountChanged);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("RecurringRepository::update failed")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("RecurringRepository::update failed")));
     QVERIFY(!m_service->confirm(id));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions")), 0);
     QCOMPARE(item(id).nextDueDate, QDate(2024, 2, 1));
@@ -265,8 +270,10 @@ void TestRecurringService::failedItemUpdateLeavesNothingPosted()
 
 void TestRecurringService::failedDestinationLegLeavesNothingPosted()
 {
-    const QString id = addItem(QDate(2024, 2, 1), Frequency::Monthly, false, QStringLiteral("no-such-account"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("TransactionRepository::insert failed")));
+    const QString id
+        = addItem(QDate(2024, 2, 1), Frequency::Monthly, false, QStringLiteral("no-such-account"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("TransactionRepository::insert failed")));
     QVERIFY(!m_service->confirm(id));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions")), 0);
     QCOMPARE(item(id).nextDueDate, QDate(2024, 2, 1));
@@ -348,7 +355,8 @@ void TestRecurringService::autoPostCap()
     const QDate today = QDate::currentDate();
     const QString id = addItem(today.addDays(-daysBack), Frequency::Daily, true);
     if (!stillActive)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("hit catchup cap in single tick")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("hit catchup cap in single tick")));
     QCOMPARE(m_service->autoPostDue(), posted);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions")), posted);
     QCOMPARE(item(id).isActive, stillActive);
