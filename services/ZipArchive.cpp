@@ -44,29 +44,42 @@ void writeU32(char *p, quint32 value)
 ZipArchive::ZipArchive() = default;
 ZipArchive::~ZipArchive() = default;
 
+void ZipArchive::startWriting()
+{
+    m_written.clear();
+    m_buffer = std::make_unique<QBuffer>(&m_written);
+    m_buffer->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QZipWriter>(m_buffer.get());
+    // Entries are stored, not deflated: Qt's writer sets up a fresh zlib
+    // stream (a quarter megabyte) per entry, which for a ledger of many small
+    // rows costs far more than the space it saves.
+    m_writer->setCompressionPolicy(QZipWriter::NeverCompress);
+}
+
 void ZipArchive::addFile(const QString &name, const QByteArray &content)
 {
-    if (!m_writer) {
-        m_buffer = std::make_unique<QBuffer>();
-        m_buffer->open(QIODevice::WriteOnly);
-        m_writer = std::make_unique<QZipWriter>(m_buffer.get());
-    }
+    if (!m_writer)
+        startWriting();
+    // QBuffer grows its array to the exact size of each write, which makes
+    // many small entries quadratic; keep capacity ahead geometrically.
+    const qsizetype needed = m_written.size() + content.size() + name.size() * 3 + 128;
+    if (needed > m_written.capacity())
+        m_written.reserve(qMax(needed, m_written.capacity() * 2));
     m_writer->addFile(name, content);
 }
 
 QByteArray ZipArchive::finish()
 {
-    if (!m_writer) {
-        // An archive without entries still needs its end record.
-        m_buffer = std::make_unique<QBuffer>();
-        m_buffer->open(QIODevice::WriteOnly);
-        m_writer = std::make_unique<QZipWriter>(m_buffer.get());
-    }
+    // An archive without entries still needs its end record.
+    if (!m_writer)
+        startWriting();
     m_writer->close();
     const bool ok = m_writer->status() == QZipWriter::NoError;
-    QByteArray bytes = ok ? m_buffer->data() : QByteArray();
     m_writer.reset();
     m_buffer.reset();
+    QByteArray bytes = ok ? std::move(m_written) : QByteArray();
+    m_written = QByteArray();
+    bytes.squeeze();
     return bytes;
 }
 

@@ -51,6 +51,9 @@ private:
         qint64 uncompressedSize = 0;
     };
 
+    void startWriting();
+
+    QByteArray m_written; // the buffer's storage, grown ahead of the writer
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QZipWriter> m_writer;
     QByteArray m_archive;
