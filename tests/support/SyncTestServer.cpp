@@ -203,12 +203,16 @@ HttpResponse SyncTestServer::handlePush(const HttpRequest &request)
     if (changes.isEmpty() || changes.size() > 500)
         return error(400, QStringLiteral("between 1 and 500 changes per request"));
 
+    if (beforePush)
+        beforePush(changes);
     QJsonArray results;
     for (const QJsonValue &value : changes) {
         if (m_keepReceived)
             m_received.append(value);
         results.append(applyChange(value.toObject()));
     }
+    if (editPushResults)
+        editPushResults(results);
     return HttpResponse::json(200, QJsonObject { { QStringLiteral("results"), results } });
 }
 

@@ -91,6 +91,12 @@ public:
     const QJsonArray &receivedChanges() const { return m_received; }
     void setKeepReceivedChanges(bool keep) { m_keepReceived = keep; }
 
+    // Runs when a push arrives, before it is stored (a test can edit the
+    // ledger here, while the request is in flight).
+    std::function<void(const QJsonArray &changes)> beforePush;
+    // May rewrite the results of a push before they are sent.
+    std::function<void(QJsonArray &results)> editPushResults;
+
     // Sharing state per ledger account id.
     QHash<QString, QList<Share>> shares;
 
