@@ -74,7 +74,8 @@ public:
     void failRequest(int n, int status) { m_faults[n] = { Fault::Status, status }; }
     void holdRequest(int n) { m_faults[n] = { Fault::Hold, 0 }; }
     void dropRequest(int n) { m_faults[n] = { Fault::Drop, 0 }; }
-    // The next push or pull after the current count (convenience over the above).
+    void clearFaults() { m_faults.clear(); }
+    // Requests this server has answered or failed so far.
     int requestsSeen() const { return m_requestNumber; }
     // Push results for these entity ids say "error".
     void refuseIds(const QStringList &ids) { m_refused = QSet<QString>(ids.begin(), ids.end()); }
