@@ -811,6 +811,8 @@ void AccountScreen::showSessions(const QList<Session> &sessions)
             client = QStringLiteral("Unknown client");
         QLabel *clientLabel = plainLabel(client);
         clientLabel->setObjectName(QStringLiteral("clientLabel"));
+        // Sixty characters of a user agent would otherwise widen the window.
+        clientLabel->setWordWrap(true);
         resizeFont(clientLabel, 0, QFont::Medium);
         texts->addWidget(clientLabel);
         QString detail
@@ -820,7 +822,7 @@ void AccountScreen::showSessions(const QList<Session> &sessions)
         QLabel *detailLabel = secondaryLabel(detail);
         detailLabel->setObjectName(QStringLiteral("detailLabel"));
         texts->addWidget(detailLabel);
-        row->addLayout(texts);
+        row->addLayout(texts, 1);
         row->addStretch();
         if (session.isCurrent) {
             QLabel *current = plainLabel(QStringLiteral("Current"));
