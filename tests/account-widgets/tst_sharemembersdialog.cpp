@@ -81,6 +81,7 @@ private slots:
     void translatedOwnTexts_data();
     void translatedOwnTexts();
     void closedWhileLoadingIgnoresCompletions();
+    void closeEndsTheModalRun();
     void screenshots();
 
 private:
@@ -601,6 +602,26 @@ void ShareMembersDialogTest::closedWhileLoadingIgnoresCompletions()
     QTest::qWait(50);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_backend->calls.size(), calls); // no reload
+}
+
+void ShareMembersDialogTest::closeEndsTheModalRun()
+{
+    setStandardGroup();
+    m_dialog = std::make_unique<ShareMembersDialog>(
+        m_client.get(), m_backend.get(), QStringLiteral("acct/1"), mainWindowTexts(), nullptr);
+    DialogAnswerer answerer;
+    QStringList offered;
+    answerer.answerNext([&](QWidget *dialog) {
+        QTRY_VERIFY(
+            findButton(dialog->findChild<QWidget *>(QStringLiteral("memberList")), QStringLiteral("Share")));
+        offered = labelTexts(
+            dialog->findChild<QWidget *>(QStringLiteral("memberList")), QStringLiteral("nameLabel"));
+        findButton(dialog, QStringLiteral("Close"))->click();
+    });
+    QCOMPARE(m_dialog->exec(), int(QDialog::Accepted));
+    QVERIFY(answerer.answered());
+    QCOMPARE(answerer.lastTitle(), QStringLiteral("Share Account"));
+    QCOMPARE(offered, (QStringList { QStringLiteral("Ben Okafor"), QStringLiteral("cleo@example.com") }));
 }
 
 void ShareMembersDialogTest::screenshots()
