@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "SqlValues.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
@@ -158,19 +159,33 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
         result.append(opening);
     }
 
+    // Category names come from one small look-up table instead of a join per
+    // row: the result is that of "LEFT JOIN categories c ON t.category_id =
+    // c.id" (deleted categories included, a missing one giving no name), and
+    // rows of one category share one name string.
+    QHash<QString, QString> categoryNames;
+    {
+        QSqlQuery names(db);
+        names.setForwardOnly(true);
+        if (names.exec(QStringLiteral("SELECT id, name FROM categories"))) {
+            while (names.next())
+                categoryNames.insert(names.value(0).toString(), names.value(1).toString());
+        }
+    }
+
     QSqlQuery main(db);
     main.setForwardOnly(true);
     main.prepare(
-        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
-                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
-                       "t.date ASC, t.created_at ASC")
+        QStringLiteral("SELECT %1 FROM transactions t WHERE t.account_id = ? AND t.deleted_at IS NULL "
+                       "ORDER BY t.date ASC, t.created_at ASC")
             .arg(columns));
     main.addBindValue(accountId);
     if (main.exec()) {
         while (main.next()) {
             RegisterEntry entry;
             entry.transaction = readTransaction(main);
-            entry.categoryName = main.value(20).toString();
+            if (!entry.transaction.categoryId.isEmpty())
+                entry.categoryName = categoryNames.value(entry.transaction.categoryId);
             balance += entry.transaction.amount;
             entry.runningBalance = balance;
             result.append(std::move(entry));
