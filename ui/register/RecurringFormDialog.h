@@ -64,7 +64,4 @@ private:
     QCheckBox *m_hasEndDateCheck = nullptr;
     QCheckBox *m_autoPostCheck = nullptr;
     QCheckBox *m_activeCheck = nullptr;
-    // The end date the user or the record gave; until then the end-date
-    // edit follows the start date.
-    bool m_endDateChosen = false;
 };
