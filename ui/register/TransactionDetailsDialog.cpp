@@ -11,6 +11,7 @@
 #include "StyleHelpers.h"
 #include "TransactionRepository.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFont>
@@ -255,6 +256,13 @@ void TransactionDetailsDialog::buildContent()
     connect(deleteButton, &QPushButton::clicked, this, &TransactionDetailsDialog::deleteTransaction);
     QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setObjectName(QStringLiteral("closeButton"));
+    // Return closes the dialog: no other button takes the default while it
+    // has the focus.
+    const QList<QAbstractButton *> all = buttons->buttons();
+    for (QAbstractButton *button : all) {
+        if (auto *push = qobject_cast<QPushButton *>(button))
+            push->setAutoDefault(false);
+    }
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
