@@ -174,6 +174,7 @@ private slots:
         Transaction t;
         t.accountId = fixture.addAccount(QStringLiteral("Main"));
         t.date = QDate(2024, 3, 1);
+        t.payee = QStringLiteral("Market");
         t.amount = -10;
         t.isSplit = true;
         t = fixture.addTransaction(t);
@@ -361,6 +362,7 @@ private slots:
         out.transferLinkId = in.id;
         in.accountId = savings;
         in.date = out.date;
+        in.payee = QStringLiteral("Transfer from Checking");
         in.amount = 20000;
         in.transferLinkId = out.id;
         fixture.addTransaction(out);
@@ -382,8 +384,11 @@ private slots:
         QCOMPARE(failure.lastTitle(), QStringLiteral("Could Not Delete"));
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.wasDeleted());
-        QVERIFY(!fixture.app()->transactionRepository()->findById(out.id)->deletedAt);
-        QVERIFY(!fixture.app()->transactionRepository()->findById(in.id)->deletedAt);
+        const std::optional<Transaction> storedOut = fixture.app()->transactionRepository()->findById(out.id);
+        const std::optional<Transaction> storedIn = fixture.app()->transactionRepository()->findById(in.id);
+        QVERIFY(storedOut && !storedOut->deletedAt);
+        // The other leg was deleted first and came back with the rollback.
+        QVERIFY(storedIn && !storedIn->deletedAt);
     }
 
     void deleteSingleFailureIsReported()

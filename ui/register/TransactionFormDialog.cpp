@@ -235,7 +235,8 @@ void TransactionFormDialog::updateSplitUi()
 {
     const bool split = !m_splitLines.isEmpty();
     m_categoryCombo->setEnabled(!split);
-    m_categoryCombo->setEditText(split ? tr("\u2014Split\u2014") : m_categoryCombo->currentText());
+    m_categoryCombo->setEditText(
+        split ? tr("\u2014Split\u2014") : m_categoryCombo->itemText(m_categoryCombo->currentIndex()));
     m_clearSplitButton->setVisible(split);
     m_splitButton->setText(split ? tr("Edit splits...") : tr("Split..."));
 }
