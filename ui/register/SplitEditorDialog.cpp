@@ -130,7 +130,8 @@ void SplitEditorDialog::buildDialog(const QList<SplitLine> &lines)
             if (m_appState && m_appState->categoryRepository())
                 stored = m_appState->categoryRepository()->findById(line.categoryId);
             combo->addItem(
-                stored ? tr("%1 (deleted)").arg(stored->name) : tr("(deleted category)"), QString());
+                stored ? tr("%1 (deleted)", "category").arg(stored->name) : tr("(deleted category)"),
+                QString());
             combo->setItemData(combo->count() - 1, true, kDeletedCategoryRole);
             combo->setCurrentIndex(combo->count() - 1);
         } else {
