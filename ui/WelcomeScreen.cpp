@@ -62,7 +62,7 @@ WelcomeScreen::WelcomeScreen(AppState *state, QWidget *parent) : QWidget(parent)
 
     auto *icon = new QLabel(column);
     icon->setObjectName(QStringLiteral("welcomeIcon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/app_icon.png"))
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/icons/app_icon.png"))
                         .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setAlignment(Qt::AlignCenter);
     columnLayout->addWidget(icon, 0, Qt::AlignHCenter);

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCompleter>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +37,7 @@ private slots:
     void cleanup();
 
     void newFieldShowsTodayWithCalendarAction();
+    void calendarIconIsTheFontGlyph();
     void shortcutKeys_data();
     void shortcutKeys();
     void shortcutStartsFromCommittedDate();
@@ -58,6 +62,7 @@ void DateEntryTest::initTestCase()
 {
     TestEnvironment::pinLocaleAndTimeZone();
     m_weekStart = weekStartDay();
+    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/MaterialIcons-Regular.otf")) >= 0);
 }
 
 void DateEntryTest::cleanup()
@@ -84,6 +89,31 @@ void DateEntryTest::newFieldShowsTodayWithCalendarAction()
 
     QCOMPARE(dateEntryText(QDate(2025, 1, 5)), QStringLiteral("1/5/2025"));
     QCOMPARE(dateEntryText(QDate()), QString());
+}
+
+void DateEntryTest::calendarIconIsTheFontGlyph()
+{
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
+    QVERIFY(QFontMetrics(QFont(QStringLiteral("Material Icons"))).inFont(QChar(0xE935)));
+
+    QPalette palette;
+    palette.setColor(QPalette::PlaceholderText, QColor(QStringLiteral("#6E8A7E")));
+    const QImage image
+        = calendarIcon(palette).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(16, 16));
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                ++opaque;
+                QCOMPARE(pixel.rgb(), QColor(QStringLiteral("#6E8A7E")).rgb());
+            }
+        }
+    }
+    // The glyph covers a good part of the square; the corners stay clear.
+    QVERIFY2(opaque > 40, qPrintable(QString::number(opaque)));
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
 }
 
 void DateEntryTest::shortcutKeys_data()

@@ -123,6 +123,9 @@ void SmartAmountFieldTest::typedText_data()
     QTest::newRow("lone minus") << QStringLiteral("-") << QStringLiteral("$ -") << false << 0.0;
     QTest::newRow("lone point") << QStringLiteral(".") << QStringLiteral("$ .") << false << 0.0;
     QTest::newRow("nothing") << QString() << QStringLiteral("$ ") << false << 0.0;
+    QTest::newRow("grouped") << QStringLiteral("1,234.5") << QStringLiteral("$ 1,234.5") << true << 1234.5;
+    QTest::newRow("misplaced group separators")
+        << QStringLiteral("1,2,3") << QStringLiteral("$ 1,2,3") << false << 0.0;
 }
 
 void SmartAmountFieldTest::typedText()
