@@ -175,7 +175,11 @@ ImportScreen::ImportScreen(AppState *state, QWidget *parent) : QWidget(parent), 
     rowsLayout->setObjectName(mapLayoutName);
     qifLayout->addLayout(rowsLayout);
     m_qifPanel->hide();
+    // Without the CSV panel the spare height goes to the spacer below, not
+    // into gaps between the QIF panel's heading, hint and rows.
+    m_qifPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     choicesLayout->addWidget(m_qifPanel, 0);
+    choicesLayout->addStretch(0);
 
     auto *importButton = new QPushButton(tr("Import"), choices);
     importButton->setObjectName(QStringLiteral("importButton"));

@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUuid>
 
 #include <memory>
@@ -76,6 +77,8 @@ private slots:
     void switchingFormatKeepsTheOtherChoice();
     void summaryText_data();
     void summaryText();
+    void summaryFollowsCataloguePlurals_data();
+    void summaryFollowsCataloguePlurals();
     void qifRowsPreselectAndCreateAccounts();
     void qifFileWithoutHeaderNamesAccountAfterFile_data();
     void qifFileWithoutHeaderNamesAccountAfterFile();
@@ -287,8 +290,8 @@ void TestImportScreen::csvImportFromBankExport()
     child<QComboBox>("payeeColumnCombo")->setCurrentIndex(3);
     child<QComboBox>("amountColumnCombo")->setCurrentIndex(6);
     m_screen->runImport();
-    QCOMPARE(
-        resultText(), QStringLiteral("Import complete!\n\n0 transaction(s) imported\n10 duplicate(s) skipped"));
+    QCOMPARE(resultText(),
+        QStringLiteral("Import complete!\n\n0 transaction(s) imported\n10 duplicate(s) skipped"));
 }
 
 void TestImportScreen::unreadableRowsAreListedWithLineNumbers()
@@ -420,7 +423,8 @@ void TestImportScreen::summaryText_data()
     r.unparseable = 2;
     QTest::newRow("imported and unparseable")
         << r
-        << QStringLiteral("Import complete!\n\n10 transaction(s) imported\n2 record(s) skipped (unparseable)");
+        << QStringLiteral(
+               "Import complete!\n\n10 transaction(s) imported\n2 record(s) skipped (unparseable)");
 
     r = {};
     r.imported = 1;
@@ -471,6 +475,45 @@ void TestImportScreen::summaryText()
     QFETCH(ImportService::ImportResult, result);
     QFETCH(QString, expected);
     QCOMPARE(ImportScreen::summaryText(result), expected);
+}
+
+void TestImportScreen::summaryFollowsCataloguePlurals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("de one") << QStringLiteral("de") << 1
+                            << QStringLiteral(
+                                   "Import abgeschlossen!\n\n1 Buchung importiert\n1 Duplikat übersprungen");
+    QTest::newRow("de many")
+        << QStringLiteral("de") << 3
+        << QStringLiteral("Import abgeschlossen!\n\n3 Buchungen importiert\n3 Duplikate übersprungen");
+    QTest::newRow("fr zero") << QStringLiteral("fr") << 0
+                             << QStringLiteral("Importation terminée !\n\n0 transaction importée");
+    QTest::newRow("es many") << QStringLiteral("es") << 2
+                             << QStringLiteral("¡Importación completada!\n\n2 transacciones importadas\n"
+                                               "2 duplicados omitidos");
+    QTest::newRow("ja") << QStringLiteral("ja") << 4
+                        << QStringLiteral("インポートが完了しました!\n\n4 件の取引をインポートしました\n"
+                                          "4 件の重複をスキップしました");
+}
+
+void TestImportScreen::summaryFollowsCataloguePlurals()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/tallyworth_%1.qm").arg(language)));
+    QApplication::installTranslator(&translator);
+    ImportService::ImportResult result;
+    result.imported = count;
+    result.duplicates = count;
+    const QString text = ImportScreen::summaryText(result);
+    QApplication::removeTranslator(&translator);
+    QCOMPARE(text, expected);
 }
 
 void TestImportScreen::qifRowsPreselectAndCreateAccounts()
