@@ -1,0 +1,223 @@
+#include "AccountRepository.h"
+
+#include "Database.h"
+#include "SqlValues.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace SqlValues;
+
+namespace {
+
+const QString columns
+    = QStringLiteral("id, name, account_type, currency, institution, account_number_last4, "
+                     "starting_balance, sort_order, is_shared, version, sync_status, server_id, "
+                     "created_at, updated_at, deleted_at");
+
+Account readAccount(const QSqlQuery &q)
+{
+    Account a;
+    a.id = q.value(0).toString();
+    a.name = q.value(1).toString();
+    a.type = accountTypeFromString(q.value(2).toString());
+    a.currency = currencyFromString(q.value(3).toString());
+    a.institution = q.value(4).toString();
+    a.accountNumberLast4 = q.value(5).toString();
+    a.startingBalance = q.value(6).toLongLong();
+    a.sortOrder = q.value(7).toInt();
+    a.isShared = q.value(8).toLongLong() != 0;
+    a.version = q.value(9).toInt();
+    a.syncStatus = syncStatusFromString(q.value(10).toString());
+    a.serverId = q.value(11).toString();
+    a.createdAt = readTimestamp(q.value(12));
+    a.updatedAt = readTimestamp(q.value(13));
+    a.deletedAt = readOptionalTimestamp(q.value(14));
+    return a;
+}
+
+} // namespace
+
+AccountRepository::AccountRepository(Database *database, QObject *parent)
+    : QObject(parent), m_database(database)
+{ }
+
+namespace {
+
+QList<Account> selectAccounts(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QList<Account> result;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql.arg(columns));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return result;
+    while (q.next())
+        result.append(readAccount(q));
+    return result;
+}
+
+} // namespace
+
+QList<Account> AccountRepository::findAll() const
+{
+    return selectAccounts(m_database->database(),
+        QStringLiteral("SELECT %1 FROM accounts WHERE deleted_at IS NULL ORDER BY sort_order, name"));
+}
+
+QList<Account> AccountRepository::findDeleted() const
+{
+    return selectAccounts(m_database->database(),
+        QStringLiteral("SELECT %1 FROM accounts WHERE deleted_at IS NOT NULL ORDER BY name"));
+}
+
+std::optional<Account> AccountRepository::findById(const QString &id) const
+{
+    const QList<Account> rows = selectAccounts(
+        m_database->database(), QStringLiteral("SELECT %1 FROM accounts WHERE id = ?"), { id });
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QList<Account> AccountRepository::findPendingSync() const
+{
+    return selectAccounts(
+        m_database->database(), QStringLiteral("SELECT %1 FROM accounts WHERE sync_status = 'pending'"));
+}
+
+bool AccountRepository::insert(const Account &account)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral(
+        "INSERT INTO accounts (id, name, account_type, currency, institution, "
+        "account_number_last4, starting_balance, sort_order, is_shared, version, sync_status, "
+        "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(account.id);
+    q.addBindValue(account.name);
+    q.addBindValue(accountTypeToString(account.type));
+    q.addBindValue(currencyToString(account.currency));
+    q.addBindValue(account.institution);
+    q.addBindValue(account.accountNumberLast4);
+    q.addBindValue(account.startingBalance);
+    q.addBindValue(account.sortOrder);
+    q.addBindValue(account.isShared ? 1 : 0);
+    q.addBindValue(account.version);
+    q.addBindValue(syncStatusToString(account.syncStatus));
+    q.addBindValue(account.serverId);
+    q.addBindValue(timestampValue(account.createdAt));
+    q.addBindValue(timestampValue(account.updatedAt));
+    if (!q.exec()) {
+        logFailure("AccountRepository::insert", q);
+        return false;
+    }
+    Q_EMIT accountsChanged();
+    return true;
+}
+
+bool AccountRepository::update(const Account &account)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("UPDATE accounts SET name=?, account_type=?, currency=?, institution=?, "
+                       "account_number_last4=?, starting_balance=?, sort_order=?, is_shared=?, version=?, "
+                       "sync_status=?, server_id=?, updated_at=? WHERE id=?"));
+    q.addBindValue(account.name);
+    q.addBindValue(accountTypeToString(account.type));
+    q.addBindValue(currencyToString(account.currency));
+    q.addBindValue(account.institution);
+    q.addBindValue(account.accountNumberLast4);
+    q.addBindValue(account.startingBalance);
+    q.addBindValue(account.sortOrder);
+    q.addBindValue(account.isShared ? 1 : 0);
+    q.addBindValue(account.version);
+    q.addBindValue(syncStatusToString(account.syncStatus));
+    q.addBindValue(account.serverId);
+    q.addBindValue(timestampValue(account.updatedAt));
+    q.addBindValue(account.id);
+    if (!q.exec()) {
+        logFailure("AccountRepository::update", q);
+        return false;
+    }
+    Q_EMIT accountsChanged();
+    return true;
+}
+
+bool AccountRepository::softDelete(const QString &id)
+{
+    const QString now = nowText();
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("UPDATE accounts SET deleted_at=?, sync_status='pending', updated_at=? WHERE id=?"));
+    q.addBindValue(now);
+    q.addBindValue(now);
+    q.addBindValue(id);
+    if (!q.exec()) {
+        logFailure("AccountRepository::softDelete", q);
+        return false;
+    }
+    Q_EMIT accountsChanged();
+    return true;
+}
+
+bool AccountRepository::restore(const QString &id)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral(
+        "UPDATE accounts SET deleted_at=NULL, sync_status='pending', updated_at=? WHERE id=?"));
+    q.addBindValue(nowText());
+    q.addBindValue(id);
+    if (!q.exec()) {
+        logFailure("AccountRepository::restore", q);
+        return false;
+    }
+    Q_EMIT accountsChanged();
+    return true;
+}
+
+bool AccountRepository::updateSortOrders(const QList<QPair<QString, int>> &orders)
+{
+    // Through the Database wrapper so that a caller's open transaction nests
+    // as a savepoint instead of being rolled back by ours.
+    m_database->beginTransaction();
+    for (const auto &pair : orders) {
+        QSqlQuery q(m_database->database());
+        q.prepare(QStringLiteral("UPDATE accounts SET sort_order=?, updated_at=? WHERE id=?"));
+        q.addBindValue(pair.second);
+        q.addBindValue(nowText());
+        q.addBindValue(pair.first);
+        if (!q.exec()) {
+            q.finish();
+            m_database->rollback();
+            return false;
+        }
+    }
+    m_database->commit();
+    Q_EMIT accountsChanged();
+    return true;
+}
+
+bool AccountRepository::markSynced(const QString &id, const QString &serverId)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral("UPDATE accounts SET sync_status='synced', server_id=? WHERE id=?"));
+    q.addBindValue(serverId);
+    q.addBindValue(id);
+    return q.exec();
+}
+
+int AccountRepository::markAllPendingForResync()
+{
+    QSqlQuery q(m_database->database());
+    if (!q.exec(QStringLiteral("UPDATE accounts SET sync_status = 'pending' WHERE deleted_at IS NULL AND "
+                               "sync_status != 'pending'"))) {
+        logFailure("AccountRepository::markAllPendingForResync", q);
+        return 0;
+    }
+    const int changed = q.numRowsAffected();
+    if (changed > 0)
+        Q_EMIT accountsChanged();
+    return changed;
+}

@@ -1,0 +1,236 @@
+#include "Database.h"
+
+#include "StorageLog.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <array>
+
+namespace {
+
+struct Migration
+{
+    int version;
+    const char *name;
+    const char *resourcePath;
+};
+
+constexpr std::array<Migration, 2> migrations { {
+    { 1, "initial", ":/sql/sql/migrations/001_initial.sql" },
+    { 2, "recon_sync", ":/sql/sql/migrations/002_recon_sync.sql" },
+} };
+
+const QString connectionName = QStringLiteral("qt_sql_default_connection");
+
+// Appends the buffered statement, less one trailing ";", when it holds any SQL.
+void flushStatement(QString &buffer, QStringList &statements)
+{
+    QString statement = buffer.trimmed();
+    buffer.clear();
+    if (statement.isEmpty() || statement == QLatin1String(";"))
+        return;
+    if (statement.endsWith(QLatin1Char(';')))
+        statement.chop(1);
+    statement = statement.trimmed();
+    if (!statement.isEmpty())
+        statements.append(statement);
+}
+
+QString savepointName(int depth)
+{
+    return QStringLiteral("tallyworth_sp_%1").arg(depth);
+}
+
+} // namespace
+
+Database::Database(QObject *parent) : QObject(parent)
+{ }
+
+Database::~Database()
+{
+    if (m_open) {
+        m_db.close();
+        m_open = false;
+    }
+}
+
+bool Database::open(const QString &path)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        qCCritical(lcStorage) << "Failed to open database:" << m_db.lastError().text();
+        return false;
+    }
+    QSqlQuery pragma(m_db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    m_open = true;
+    m_transactionDepth = 0;
+    return true;
+}
+
+bool Database::runMigrations()
+{
+    {
+        QSqlQuery create(m_db);
+        if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
+                                        "  version INTEGER PRIMARY KEY,"
+                                        "  name    TEXT NOT NULL,"
+                                        "  applied_at TEXT NOT NULL DEFAULT (datetime('now')))"))) {
+            qCCritical(lcStorage) << "Failed to create schema_version table:" << create.lastError().text();
+            return false;
+        }
+    }
+
+    int current = 0;
+    {
+        QSqlQuery max(m_db);
+        if (max.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) && max.next())
+            current = max.value(0).toInt();
+    }
+
+    for (const Migration &migration : migrations) {
+        if (migration.version <= current)
+            continue;
+        const QString resourcePath = QString::fromLatin1(migration.resourcePath);
+        QFile file(resourcePath);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QString error = QStringLiteral("Cannot read migration file: %1").arg(resourcePath);
+            qCCritical(lcStorage).noquote() << error;
+            Q_EMIT migrationError(migration.version, error);
+            return false;
+        }
+        const QString sql = QString::fromUtf8(file.readAll());
+        if (!applyMigration(migration.version, QString::fromLatin1(migration.name), sql))
+            return false;
+    }
+    return true;
+}
+
+bool Database::applyMigration(int version, const QString &name, const QString &sql)
+{
+    beginTransaction();
+    const QStringList statements = splitStatements(sql);
+    for (const QString &statement : statements) {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement)) {
+            const QString error = query.lastError().text();
+            qCCritical(lcStorage) << "Migration" << version << "failed:" << error
+                                  << "\nStatement:" << statement.left(200);
+            query.finish();
+            rollback();
+            Q_EMIT migrationError(version, error);
+            return false;
+        }
+    }
+
+    QSqlQuery record(m_db);
+    record.prepare(QStringLiteral("INSERT INTO schema_version (version, name) VALUES (?, ?)"));
+    record.addBindValue(version);
+    record.addBindValue(name);
+    if (!record.exec()) {
+        const QString error = record.lastError().text();
+        record.finish();
+        rollback();
+        Q_EMIT migrationError(version, error);
+        return false;
+    }
+    record.finish();
+    if (!commit()) {
+        const QString error = m_db.lastError().text();
+        rollback();
+        Q_EMIT migrationError(version, error);
+        return false;
+    }
+    qCInfo(lcStorage) << "Applied migration" << version << name;
+    Q_EMIT migrationApplied(version, name);
+    return true;
+}
+
+QStringList Database::splitStatements(const QString &sql)
+{
+    QStringList statements;
+    QString buffer;
+    int depth = 0;
+    const QStringList lines = sql.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("--")))
+            continue;
+        buffer += line;
+        buffer += QLatin1Char('\n');
+        const QString upper = trimmed.toUpper();
+        if (upper.contains(QLatin1String("BEGIN")))
+            ++depth;
+        if (upper.startsWith(QLatin1String("END")) && depth >= 1)
+            --depth;
+        if (depth != 0)
+            continue;
+        if (!trimmed.endsWith(QLatin1Char(';')))
+            continue;
+        flushStatement(buffer, statements);
+    }
+    flushStatement(buffer, statements);
+    return statements;
+}
+
+bool Database::beginTransaction()
+{
+    bool ok = false;
+    if (m_transactionDepth == 0) {
+        ok = m_db.transaction();
+        if (!ok)
+            qCWarning(lcStorage) << "Database::beginTransaction failed:" << m_db.lastError().text();
+    } else {
+        QSqlQuery query(m_db);
+        ok = query.exec(QStringLiteral("SAVEPOINT %1").arg(savepointName(m_transactionDepth)));
+        if (!ok)
+            qCWarning(lcStorage) << "Database::beginTransaction failed:" << query.lastError().text();
+    }
+    if (ok)
+        ++m_transactionDepth;
+    return ok;
+}
+
+bool Database::commit()
+{
+    if (m_transactionDepth == 0)
+        return false;
+    bool ok = false;
+    if (m_transactionDepth == 1) {
+        ok = m_db.commit();
+        if (!ok)
+            qCWarning(lcStorage) << "Database::commit failed:" << m_db.lastError().text();
+    } else {
+        QSqlQuery query(m_db);
+        ok = query.exec(QStringLiteral("RELEASE %1").arg(savepointName(m_transactionDepth - 1)));
+        if (!ok)
+            qCWarning(lcStorage) << "Database::commit failed:" << query.lastError().text();
+    }
+    // A failed commit leaves the transaction open for the caller's rollback.
+    if (ok)
+        --m_transactionDepth;
+    return ok;
+}
+
+bool Database::rollback()
+{
+    if (m_transactionDepth == 0)
+        return false;
+    bool ok = false;
+    if (m_transactionDepth == 1) {
+        ok = m_db.rollback();
+    } else {
+        const QString savepoint = savepointName(m_transactionDepth - 1);
+        QSqlQuery query(m_db);
+        ok = query.exec(QStringLiteral("ROLLBACK TO %1").arg(savepoint))
+            && query.exec(QStringLiteral("RELEASE %1").arg(savepoint));
+    }
+    if (!ok)
+        qCWarning(lcStorage) << "Database::rollback failed:" << m_db.lastError().text();
+    --m_transactionDepth;
+    return ok;
+}

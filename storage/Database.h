@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The ledger's one SQLite connection, registered as Qt's default connection
+// ("qt_sql_default_connection"), and the schema migrations built into the
+// program. Used from the GUI thread only.
+class Database final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Database)
+
+public:
+    explicit Database(QObject *parent = nullptr);
+    ~Database() override;
+
+    // Opens (creating when missing) the SQLite file at path and turns on WAL
+    // journaling and foreign keys.
+    bool open(const QString &path);
+    bool isOpen() const { return m_open; }
+
+    // Brings the schema to the newest version; true when nothing failed.
+    bool runMigrations();
+
+    // Every repository builds its queries on this connection.
+    QSqlDatabase &database() { return m_db; }
+
+    // SQL transactions on the ledger connection. Nested calls use savepoints,
+    // so code that already runs inside an import or restore can begin its
+    // own unit of work safely. Every begin must be matched by exactly one
+    // commit or rollback. Returns whether the statement succeeded.
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    // True while any transaction begun through beginTransaction() is open.
+    bool inTransaction() const { return m_transactionDepth > 0; }
+    int transactionDepth() const { return m_transactionDepth; }
+
+    // Splits a migration script into statements the driver can run one by
+    // one; trigger bodies (BEGIN ... END) stay whole.
+    static QStringList splitStatements(const QString &sql);
+
+Q_SIGNALS:
+    void migrationApplied(int version, const QString &name);
+    void migrationError(int version, const QString &error);
+
+private:
+    bool applyMigration(int version, const QString &name, const QString &sql);
+
+    QSqlDatabase m_db;
+    bool m_open = false;
+    int m_transactionDepth = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Enumerations.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+// One row of the recurring_transactions table, fields in column order.
+struct RecurringTransaction
+{
+    QString id;
+    QString accountId;
+    QString payee;
+    QString memo;
+    qint64 amount = 0; // minor units
+    QString categoryId; // empty: none (stored as NULL)
+    Frequency frequency = Frequency::Monthly;
+    QDate startDate;
+    std::optional<QDate> endDate; // absent: open-ended
+    QDate nextDueDate;
+    bool autoPost = false;
+    bool isActive = true;
+    QString transferDestAccountId;
+    int version = 1;
+    SyncStatus syncStatus = SyncStatus::Pending;
+    QString serverId;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    std::optional<QDateTime> deletedAt;
+};
+
+Q_DECLARE_METATYPE(RecurringTransaction)

@@ -1,0 +1,66 @@
+#include "SplitLineRepository.h"
+
+#include "Database.h"
+#include "SqlValues.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace SqlValues;
+
+SplitLineRepository::SplitLineRepository(Database *database, QObject *parent)
+    : QObject(parent), m_database(database)
+{ }
+
+QList<SplitLine> SplitLineRepository::findByTransaction(const QString &transactionId) const
+{
+    QList<SplitLine> result;
+    QSqlQuery q(m_database->database());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT id, transaction_id, category_id, amount, memo, created_at, updated_at FROM "
+                       "split_lines WHERE transaction_id = ?"));
+    q.addBindValue(transactionId);
+    if (!q.exec())
+        return result;
+    while (q.next()) {
+        SplitLine line;
+        line.id = q.value(0).toString();
+        line.transactionId = q.value(1).toString();
+        line.categoryId = q.value(2).toString();
+        line.amount = q.value(3).toLongLong();
+        line.memo = q.value(4).toString();
+        line.createdAt = readTimestamp(q.value(5));
+        line.updatedAt = readTimestamp(q.value(6));
+        result.append(line);
+    }
+    return result;
+}
+
+bool SplitLineRepository::insert(const SplitLine &line)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "
+                       "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(line.id);
+    q.addBindValue(line.transactionId);
+    q.addBindValue(line.categoryId);
+    q.addBindValue(line.amount);
+    q.addBindValue(line.memo);
+    q.addBindValue(timestampValue(line.createdAt));
+    q.addBindValue(timestampValue(line.updatedAt));
+    if (!q.exec()) {
+        logFailure("SplitLineRepository::insert", q);
+        return false;
+    }
+    return true;
+}
+
+bool SplitLineRepository::deleteByTransaction(const QString &transactionId)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral("DELETE FROM split_lines WHERE transaction_id = ?"));
+    q.addBindValue(transactionId);
+    return q.exec();
+}

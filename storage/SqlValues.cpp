@@ -1,0 +1,142 @@
+#include "SqlValues.h"
+
+#include "StorageLog.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+
+namespace SqlValues {
+
+namespace {
+
+inline int digitAt(const QChar *s, int i)
+{
+    const ushort c = s[i].unicode();
+    return (c >= '0' && c <= '9') ? c - '0' : -1;
+}
+
+// Reads a run of decimal digits; -1 when any is not a digit.
+int number(const QChar *s, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const int digit = digitAt(s, i);
+        if (digit < 0)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// Fast path for the exact form the ledger writes ("yyyy-MM-dd"); other
+// forms fall back to Qt's ISO parser.
+QDate parseDate(const QString &text)
+{
+    if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        const QChar *s = text.constData();
+        const int y = number(s, 0, 4);
+        const int m = number(s, 5, 2);
+        const int d = number(s, 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d); // invalid for month 13 or day 40
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+QDateTime parseTimestamp(const QString &text)
+{
+    if (text.size() == 20 && text.at(10) == QLatin1Char('T') && text.at(19) == QLatin1Char('Z')
+        && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':')) {
+        const QDate date = parseDate(text.left(10));
+        const QChar *s = text.constData();
+        const int h = number(s, 11, 2);
+        const int mi = number(s, 14, 2);
+        const int se = number(s, 17, 2);
+        if (date.isValid() && h >= 0 && mi >= 0 && se >= 0) {
+            const QTime time(h, mi, se);
+            if (time.isValid())
+                return QDateTime(date, time, Qt::UTC);
+        }
+    }
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
+QVariant nullText()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? nullText() : QVariant(text);
+}
+
+QVariant dateValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : nullText();
+}
+
+QString timestampText(const QDateTime &timestamp)
+{
+    if (!timestamp.isValid())
+        return QString();
+    // Stored texts compare in time order only when they share one zone.
+    return timestamp.toUTC().toString(Qt::ISODate);
+}
+
+QVariant timestampValue(const QDateTime &timestamp)
+{
+    return timestamp.isValid() ? QVariant(timestampText(timestamp)) : nullText();
+}
+
+QString nowText()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+}
+
+QDate readDate(const QVariant &value)
+{
+    if (value.isNull())
+        return QDate();
+    return parseDate(value.toString());
+}
+
+QDateTime readTimestamp(const QVariant &value)
+{
+    if (value.isNull())
+        return QDateTime();
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return QDateTime();
+    return parseTimestamp(text);
+}
+
+std::optional<QDateTime> readOptionalTimestamp(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return std::nullopt;
+    return parseTimestamp(text);
+}
+
+std::optional<QDate> readOptionalDate(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return std::nullopt;
+    return parseDate(text);
+}
+
+void logFailure(const char *where, const QSqlQuery &query)
+{
+    qCWarning(lcStorage).nospace() << where << " failed: " << query.lastError().text();
+}
+
+} // namespace SqlValues

@@ -1,0 +1,37 @@
+#pragma once
+
+// Conversions between record fields and SQL values shared by the
+// repositories. Internal to the storage library.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace SqlValues {
+
+// A NULL of text type, so that the driver binds NULL rather than "".
+QVariant nullText();
+// Empty text binds NULL (optional references whose foreign key "" would break).
+QVariant textOrNull(const QString &text);
+// "yyyy-MM-dd"; an invalid date binds NULL.
+QVariant dateValue(const QDate &date);
+// ISO-8601 UTC with seconds ("2024-03-07T14:05:09Z"); invalid binds NULL.
+QVariant timestampValue(const QDateTime &timestamp);
+QString timestampText(const QDateTime &timestamp);
+QString nowText();
+
+QDate readDate(const QVariant &value);
+QDateTime readTimestamp(const QVariant &value);
+// Absent for NULL or empty text.
+std::optional<QDateTime> readOptionalTimestamp(const QVariant &value);
+std::optional<QDate> readOptionalDate(const QVariant &value);
+
+// Logs "<where> failed: <error text>" as a warning.
+void logFailure(const char *where, const QSqlQuery &query);
+
+} // namespace SqlValues

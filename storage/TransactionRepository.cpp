@@ -1,0 +1,426 @@
+#include "TransactionRepository.h"
+
+#include "Database.h"
+#include "SqlValues.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace SqlValues;
+
+namespace {
+
+const QString columns = QStringLiteral(
+    "t.id, t.account_id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, t.cleared, "
+    "t.reconciled, t.transfer_link_id, t.transfer_dest_account_id, t.is_split, t.recurring_id, t.version, "
+    "t.sync_status, t.server_id, t.created_at, t.updated_at, t.deleted_at");
+
+constexpr int searchLimit = 200;
+
+Transaction readTransaction(const QSqlQuery &q)
+{
+    Transaction t;
+    t.id = q.value(0).toString();
+    t.accountId = q.value(1).toString();
+    t.date = readDate(q.value(2));
+    t.payee = q.value(3).toString();
+    t.memo = q.value(4).toString();
+    t.amount = q.value(5).toLongLong();
+    t.categoryId = q.value(6).toString();
+    t.checkNumber = q.value(7).toString();
+    t.cleared = q.value(8).toLongLong() != 0;
+    t.reconciled = q.value(9).toLongLong() != 0;
+    t.transferLinkId = q.value(10).toString();
+    t.transferDestAccountId = q.value(11).toString();
+    t.isSplit = q.value(12).toLongLong() != 0;
+    t.recurringId = q.value(13).toString();
+    t.version = q.value(14).toInt();
+    t.syncStatus = syncStatusFromString(q.value(15).toString());
+    t.serverId = q.value(16).toString();
+    t.createdAt = readTimestamp(q.value(17));
+    t.updatedAt = readTimestamp(q.value(18));
+    t.deletedAt = readOptionalTimestamp(q.value(19));
+    return t;
+}
+
+QList<Transaction> selectTransactions(QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QList<Transaction> result;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql.arg(columns));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return result;
+    while (q.next())
+        result.append(readTransaction(q));
+    return result;
+}
+
+// Each blank-separated word as an FTS5 string (inner double quotes doubled),
+// so that ordinary text such as "McDonald's" or "amazon.com" is a valid
+// query. A trailing "*" stays outside the string and keeps its prefix meaning.
+QString quotedWords(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList words;
+    const QStringList parts = text.split(blanks, Qt::SkipEmptyParts);
+    for (QString word : parts) {
+        bool prefix = false;
+        if (word.size() > 1 && word.endsWith(QLatin1Char('*'))) {
+            word.chop(1);
+            prefix = true;
+        }
+        word.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        words.append(QLatin1Char('"') + word + QLatin1Char('"') + (prefix ? QStringLiteral("*") : QString()));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TransactionRepository::TransactionRepository(Database *database, QObject *parent)
+    : QObject(parent), m_database(database)
+{ }
+
+QStringList TransactionRepository::distinctPayees() const
+{
+    QStringList result;
+    QSqlQuery q(m_database->database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT payee FROM transactions WHERE deleted_at IS NULL AND payee "
+                               "!= '' ORDER BY payee")))
+        return result;
+    while (q.next())
+        result.append(q.value(0).toString());
+    return result;
+}
+
+QStringList TransactionRepository::payeesForAccount(const QString &accountId) const
+{
+    Q_UNUSED(accountId)
+    return distinctPayees();
+}
+
+QList<Transaction> TransactionRepository::findByAccount(const QString &accountId) const
+{
+    return selectTransactions(m_database->database(),
+        QStringLiteral("SELECT %1 FROM transactions t WHERE t.account_id = ? AND t.deleted_at "
+                       "IS NULL ORDER BY t.date DESC, t.created_at DESC"),
+        { accountId });
+}
+
+std::optional<Transaction> TransactionRepository::findById(const QString &id) const
+{
+    const QList<Transaction> rows = selectTransactions(
+        m_database->database(), QStringLiteral("SELECT %1 FROM transactions t WHERE t.id = ?"), { id });
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QList<Transaction> TransactionRepository::findPendingSync() const
+{
+    return selectTransactions(m_database->database(),
+        QStringLiteral("SELECT %1 FROM transactions t WHERE t.sync_status = 'pending'"), {});
+}
+
+QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accountId) const
+{
+    QSqlDatabase &db = m_database->database();
+    QList<RegisterEntry> result;
+
+    QSqlQuery main(db);
+    main.setForwardOnly(true);
+    main.prepare(
+        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
+                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
+                       "t.date ASC, t.created_at ASC")
+            .arg(columns));
+    main.addBindValue(accountId);
+    const bool mainOk = main.exec();
+
+    qint64 balance = 0;
+    {
+        QSqlQuery start(db);
+        start.prepare(QStringLiteral("SELECT starting_balance FROM accounts WHERE id = ?"));
+        start.addBindValue(accountId);
+        if (start.exec() && start.next())
+            balance = start.value(0).toLongLong();
+    }
+
+    if (balance != 0) {
+        QDate firstDate;
+        QSqlQuery first(db);
+        first.prepare(
+            QStringLiteral("SELECT date FROM transactions WHERE account_id = ? AND deleted_at IS NULL "
+                           "ORDER BY date ASC LIMIT 1"));
+        first.addBindValue(accountId);
+        if (first.exec() && first.next())
+            firstDate = readDate(first.value(0));
+        if (!firstDate.isValid())
+            firstDate = QDate::currentDate();
+
+        RegisterEntry opening;
+        opening.transaction.payee = QStringLiteral("Opening Balance");
+        opening.transaction.amount = balance;
+        opening.transaction.date = firstDate;
+        opening.transaction.cleared = true;
+        opening.transaction.reconciled = true;
+        opening.runningBalance = balance;
+        result.append(opening);
+    }
+
+    if (!mainOk)
+        return result;
+    while (main.next()) {
+        RegisterEntry entry;
+        entry.transaction = readTransaction(main);
+        entry.categoryName = main.value(20).toString();
+        balance += entry.transaction.amount;
+        entry.runningBalance = balance;
+        result.append(std::move(entry));
+    }
+    return result;
+}
+
+QList<Transaction> TransactionRepository::findUnreconciled(const QString &accountId) const
+{
+    return selectTransactions(m_database->database(),
+        QStringLiteral("SELECT %1 FROM transactions t WHERE t.account_id = ? AND t.deleted_at "
+                       "IS NULL AND t.reconciled = 0 ORDER BY t.date ASC, t.created_at ASC"),
+        { accountId });
+}
+
+std::optional<Transaction> TransactionRepository::findLatestByPayee(
+    const QString &payee, const QString &accountId) const
+{
+    const QList<Transaction> rows = selectTransactions(m_database->database(),
+        QStringLiteral(
+            "SELECT %1 FROM transactions t WHERE t.payee = ? AND t.account_id = ? AND t.deleted_at IS "
+            "NULL ORDER BY t.date DESC, t.created_at DESC LIMIT 1"),
+        { payee, accountId });
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QList<RegisterEntry> TransactionRepository::search(
+    const QString &text, const TransactionSearchFilter &filter) const
+{
+    auto run = [&](const QString &matchText, bool *ok) {
+        QList<RegisterEntry> result;
+        QString sql;
+        QVariantList values;
+        if (text.isEmpty()) {
+            sql = QStringLiteral(
+                "SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
+                "t.category_id = c.id WHERE t.deleted_at IS NULL")
+                      .arg(columns);
+        } else {
+            sql = QStringLiteral(
+                "SELECT %1, c.name AS category_name FROM transactions t JOIN transactions_fts fts "
+                "ON fts.rowid = t.rowid LEFT JOIN categories c ON t.category_id = c.id WHERE "
+                "t.deleted_at IS NULL AND transactions_fts MATCH ?")
+                      .arg(columns);
+            values.append(matchText); // always bound, never part of the SQL text
+        }
+        if (!filter.accountId.isEmpty()) {
+            sql += QLatin1String(" AND t.account_id = ?");
+            values.append(filter.accountId);
+        }
+        if (!filter.categoryId.isEmpty()) {
+            sql += QLatin1String(" AND t.category_id = ?");
+            values.append(filter.categoryId);
+        }
+        if (filter.from.isValid()) {
+            sql += QLatin1String(" AND t.date >= ?");
+            values.append(filter.from.toString(Qt::ISODate));
+        }
+        if (filter.to.isValid()) {
+            sql += QLatin1String(" AND t.date <= ?");
+            values.append(filter.to.toString(Qt::ISODate));
+        }
+        if (filter.cleared.has_value()) {
+            sql += QLatin1String(" AND t.cleared = ?");
+            values.append(*filter.cleared ? 1 : 0);
+        }
+        sql += QStringLiteral(" ORDER BY t.date DESC, t.created_at DESC LIMIT %1").arg(searchLimit);
+
+        QSqlQuery q(m_database->database());
+        q.setForwardOnly(true);
+        *ok = q.prepare(sql);
+        if (*ok) {
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            *ok = q.exec();
+        }
+        if (!*ok)
+            return result;
+        while (q.next()) {
+            RegisterEntry entry;
+            entry.transaction = readTransaction(q);
+            entry.categoryName = q.value(20).toString();
+            result.append(std::move(entry));
+        }
+        return result;
+    };
+
+    bool ok = false;
+    QList<RegisterEntry> result = run(text, &ok);
+    if (ok || text.isEmpty())
+        return result;
+    // Not a valid full-text query: try once more with every word as a string.
+    const QString quoted = quotedWords(text);
+    if (quoted.isEmpty())
+        return result;
+    return run(quoted, &ok);
+}
+
+namespace {
+
+void bindTransactionBody(QSqlQuery &q, const Transaction &t)
+{
+    q.addBindValue(dateValue(t.date));
+    q.addBindValue(t.payee);
+    q.addBindValue(t.memo);
+    q.addBindValue(t.amount);
+    q.addBindValue(textOrNull(t.categoryId));
+    q.addBindValue(t.checkNumber);
+    q.addBindValue(t.cleared ? 1 : 0);
+    q.addBindValue(t.reconciled ? 1 : 0);
+    q.addBindValue(t.transferLinkId);
+    q.addBindValue(t.transferDestAccountId);
+    q.addBindValue(t.isSplit ? 1 : 0);
+    q.addBindValue(t.recurringId);
+    q.addBindValue(t.version);
+    q.addBindValue(syncStatusToString(t.syncStatus));
+    q.addBindValue(t.serverId);
+}
+
+} // namespace
+
+bool TransactionRepository::insert(const Transaction &transaction)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
+                             "category_id, check_number, cleared, "
+                             "reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
+                             "recurring_id, version, sync_status, "
+                             "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(transaction.id);
+    q.addBindValue(transaction.accountId);
+    bindTransactionBody(q, transaction);
+    q.addBindValue(timestampValue(transaction.createdAt));
+    q.addBindValue(timestampValue(transaction.updatedAt));
+    if (!q.exec()) {
+        logFailure("TransactionRepository::insert", q);
+        return false;
+    }
+    Q_EMIT transactionsChanged(transaction.accountId);
+    return true;
+}
+
+bool TransactionRepository::update(const Transaction &transaction)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("UPDATE transactions SET date=?, payee=?, memo=?, amount=?, category_id=?, "
+                       "check_number=?, cleared=?, reconciled=?, transfer_link_id=?, "
+                       "transfer_dest_account_id=?, is_split=?, recurring_id=?, version=?, sync_status=?, "
+                       "server_id=?, updated_at=? WHERE id=?"));
+    bindTransactionBody(q, transaction);
+    q.addBindValue(timestampValue(transaction.updatedAt));
+    q.addBindValue(transaction.id);
+    if (!q.exec()) {
+        logFailure("TransactionRepository::update", q);
+        return false;
+    }
+    Q_EMIT transactionsChanged(transaction.accountId);
+    return true;
+}
+
+bool TransactionRepository::softDelete(const QString &id)
+{
+    const std::optional<Transaction> stored = findById(id);
+    if (!stored)
+        return false;
+    const QString now = nowText();
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral(
+        "UPDATE transactions SET deleted_at=?, sync_status='pending', updated_at=? WHERE id=?"));
+    q.addBindValue(now);
+    q.addBindValue(now);
+    q.addBindValue(id);
+    if (!q.exec()) {
+        logFailure("TransactionRepository::softDelete", q);
+        return false;
+    }
+    Q_EMIT transactionsChanged(stored->accountId);
+    return true;
+}
+
+int TransactionRepository::softDeleteByAccount(const QString &accountId)
+{
+    const QString now = nowText();
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("UPDATE transactions SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
+                       "WHERE account_id = ? AND deleted_at IS NULL"));
+    q.addBindValue(now);
+    q.addBindValue(now);
+    q.addBindValue(accountId);
+    if (!q.exec()) {
+        logFailure("TransactionRepository::softDeleteByAccount", q);
+        return 0;
+    }
+    const int changed = q.numRowsAffected();
+    if (changed > 0)
+        Q_EMIT transactionsChanged(accountId);
+    return changed;
+}
+
+int TransactionRepository::restoreByAccount(const QString &accountId, const QString &since)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("UPDATE transactions SET deleted_at = NULL, updated_at = ?, sync_status = 'pending' "
+                       "WHERE account_id = ? AND deleted_at >= ?"));
+    q.addBindValue(nowText());
+    q.addBindValue(accountId);
+    q.addBindValue(since);
+    if (!q.exec()) {
+        logFailure("TransactionRepository::restoreByAccount", q);
+        return 0;
+    }
+    const int changed = q.numRowsAffected();
+    if (changed > 0)
+        Q_EMIT transactionsChanged(accountId);
+    return changed;
+}
+
+bool TransactionRepository::markSynced(const QString &id, const QString &serverId)
+{
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral("UPDATE transactions SET sync_status='synced', server_id=? WHERE id=?"));
+    q.addBindValue(serverId);
+    q.addBindValue(id);
+    return q.exec();
+}
+
+int TransactionRepository::markAllPendingForResync()
+{
+    QSqlQuery q(m_database->database());
+    if (!q.exec(QStringLiteral("UPDATE transactions SET sync_status = 'pending' WHERE deleted_at IS NULL AND "
+                               "sync_status != 'pending'"))) {
+        logFailure("TransactionRepository::markAllPendingForResync", q);
+        return 0;
+    }
+    const int changed = q.numRowsAffected();
+    if (changed > 0)
+        Q_EMIT transactionsChanged(QString());
+    return changed;
+}

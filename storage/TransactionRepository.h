@@ -1,0 +1,63 @@
+#pragma once
+
+#include "RegisterEntry.h"
+#include "Transaction.h"
+#include "TransactionSearchFilter.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Database;
+
+class TransactionRepository final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TransactionRepository)
+
+public:
+    TransactionRepository(Database *database, QObject *parent = nullptr);
+
+    // Distinct non-empty payees of live transactions of all accounts, byte order.
+    QStringList distinctPayees() const;
+    // The same list as distinctPayees(), whatever the account.
+    QStringList payeesForAccount(const QString &accountId) const;
+    // Live transactions of the account, newest first.
+    QList<Transaction> findByAccount(const QString &accountId) const;
+    // Live or deleted.
+    std::optional<Transaction> findById(const QString &id) const;
+    QList<Transaction> findPendingSync() const;
+    // The account's register, oldest first, with running balances; an
+    // opening-balance row (empty transaction id) first when the starting
+    // balance is not 0.
+    QList<RegisterEntry> registerEntries(const QString &accountId) const;
+    // Live, not reconciled, oldest first.
+    QList<Transaction> findUnreconciled(const QString &accountId) const;
+    // Newest live transaction of the account with exactly this payee.
+    std::optional<Transaction> findLatestByPayee(const QString &payee, const QString &accountId) const;
+    // Up to 200 live transactions, newest first, matching the full-text query
+    // (empty text: all) and the filter. Running balances are 0.
+    QList<RegisterEntry> search(
+        const QString &text, const TransactionSearchFilter &filter = TransactionSearchFilter()) const;
+
+    bool insert(const Transaction &transaction);
+    // Never moves a row to another account nor undeletes it.
+    bool update(const Transaction &transaction);
+    // False without writing when no row has the id.
+    bool softDelete(const QString &id);
+    int softDeleteByAccount(const QString &accountId);
+    // Restores the account's rows deleted at or after since (ISO timestamp text).
+    int restoreByAccount(const QString &accountId, const QString &since);
+    bool markSynced(const QString &id, const QString &serverId);
+    int markAllPendingForResync();
+
+Q_SIGNALS:
+    // accountId is empty after markAllPendingForResync().
+    void transactionsChanged(const QString &accountId);
+
+private:
+    Database *m_database;
+};
