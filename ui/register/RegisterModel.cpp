@@ -69,10 +69,8 @@ bool lessByColumn(const RegisterEntry &a, const RegisterEntry &b, int column)
 
 } // namespace
 
-RegisterModel::RegisterModel(QObject *parent)
-    : QAbstractTableModel(parent)
-{
-}
+RegisterModel::RegisterModel(QObject *parent) : QAbstractTableModel(parent)
+{ }
 
 int RegisterModel::rowCount(const QModelIndex &parent) const
 {
@@ -377,15 +375,15 @@ void RegisterModel::applySort()
 {
     const int column = m_sortColumn;
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [column, ascending](const RegisterEntry &a,
-                                                                        const RegisterEntry &b) {
-        if (lessByColumn(a, b, column))
-            return ascending;
-        if (lessByColumn(b, a, column))
-            return !ascending;
-        // Equal keys: the later date first, in both directions.
-        return a.transaction.date > b.transaction.date;
-    });
+    std::stable_sort(
+        m_rows.begin(), m_rows.end(), [column, ascending](const RegisterEntry &a, const RegisterEntry &b) {
+            if (lessByColumn(a, b, column))
+                return ascending;
+            if (lessByColumn(b, a, column))
+                return !ascending;
+            // Equal keys: the later date first, in both directions.
+            return a.transaction.date > b.transaction.date;
+        });
 }
 
 void RegisterModel::rebindEditRow()
