@@ -3,6 +3,7 @@
 #include "StorageLog.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -162,10 +163,14 @@ QStringList Database::splitStatements(const QString &sql)
             continue;
         buffer += line;
         buffer += QLatin1Char('\n');
+        // Whole keywords only: a column such as begin_date or end_date
+        // neither opens nor closes a trigger body.
+        static const QRegularExpression beginKeyword(QStringLiteral("\\bBEGIN\\b"));
+        static const QRegularExpression endKeyword(QStringLiteral("^END\\b"));
         const QString upper = trimmed.toUpper();
-        if (upper.contains(QLatin1String("BEGIN")))
+        if (upper.contains(beginKeyword))
             ++depth;
-        if (upper.startsWith(QLatin1String("END")) && depth >= 1)
+        if (depth >= 1 && upper.contains(endKeyword))
             --depth;
         if (depth != 0)
             continue;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TestEnvironment.h"
+
+#include "Account.h"
+#include "Category.h"
+#include "Transaction.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class Database;
+
+// A fresh temporary data folder with the ledger database opened at
+// databasePath() as the default connection and migrated. Create one per test
+// (init) and destroy it in cleanup; the destructor closes the connection and
+// removes it, so every QSqlQuery of the test must be gone by then.
+class DatabaseFixture final
+{
+public:
+    DatabaseFixture();
+    ~DatabaseFixture();
+
+    DatabaseFixture(const DatabaseFixture &) = delete;
+    DatabaseFixture &operator=(const DatabaseFixture &) = delete;
+
+    // True when the folder exists, the file opened and the migrations ran.
+    bool isValid() const { return m_valid; }
+    Database *database() const { return m_database.get(); }
+    TestEnvironment &environment() { return m_environment; }
+    QString databaseFile() const { return m_path; }
+
+    // Closes and removes the connection, then opens and migrates the same
+    // file again (as a program restart would).
+    bool reopen();
+
+    // Records with the fields a write needs, ready to insert.
+    static Account makeAccount(const QString &name, qint64 startingBalance = 0);
+    static Category makeCategory(
+        const QString &name, CategoryType type = CategoryType::Expense, const QString &parentId = QString());
+    static Transaction makeTransaction(
+        const QString &accountId, const QDate &date, const QString &payee, qint64 amount);
+
+private:
+    bool openDatabase();
+    void closeDatabase();
+
+    TestEnvironment m_environment;
+    std::unique_ptr<Database> m_database;
+    QString m_path;
+    bool m_valid = false;
+};
