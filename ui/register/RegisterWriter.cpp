@@ -7,11 +7,10 @@
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
 
+#include "RegisterLog.h"
 #include <QCoreApplication>
 #include <QDateTime>
-#include "RegisterLog.h"
 #include <QUuid>
-
 
 namespace {
 
@@ -19,10 +18,8 @@ const QString kChildSeparator = QStringLiteral(" > ");
 
 } // namespace
 
-RegisterWriter::RegisterWriter(AppState *appState)
-    : m_appState(appState)
-{
-}
+RegisterWriter::RegisterWriter(AppState *appState) : m_appState(appState)
+{ }
 
 bool RegisterWriter::runUnit(const std::function<bool()> &work)
 {
@@ -57,8 +54,8 @@ QString RegisterWriter::displayName(const Category &category) const
     return category.name;
 }
 
-std::optional<QString> RegisterWriter::createCategory(const QString &name, const QString &parentId,
-                                                      CategoryType type)
+std::optional<QString> RegisterWriter::createCategory(
+    const QString &name, const QString &parentId, CategoryType type)
 {
     Category category;
     category.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -74,8 +71,8 @@ std::optional<QString> RegisterWriter::createCategory(const QString &name, const
     return category.id;
 }
 
-std::optional<QString> RegisterWriter::resolveCategory(const QString &text, const QString &typedId,
-                                                       qint64 amount, bool create)
+std::optional<QString> RegisterWriter::resolveCategory(
+    const QString &text, const QString &typedId, qint64 amount, bool create)
 {
     CategoryRepository *categories = m_appState->categoryRepository();
     const QString name = text.trimmed();
@@ -116,8 +113,8 @@ std::optional<QString> RegisterWriter::resolveCategory(const QString &text, cons
     return createCategory(childName, parentId, type);
 }
 
-bool RegisterWriter::insertNew(Transaction transaction, const QString &categoryText,
-                               std::optional<Transaction> leg)
+bool RegisterWriter::insertNew(
+    Transaction transaction, const QString &categoryText, std::optional<Transaction> leg)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
     return runUnit([&]() {
@@ -150,7 +147,8 @@ bool RegisterWriter::mirrorLinkedLeg(const Transaction &transaction)
     return repo->update(*other);
 }
 
-bool RegisterWriter::updateEdited(Transaction transaction, bool resolveCategoryText, const QString &categoryText)
+bool RegisterWriter::updateEdited(
+    Transaction transaction, bool resolveCategoryText, const QString &categoryText)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
     return runUnit([&]() {

@@ -31,8 +31,8 @@ public:
     // an unknown name is created (under its parent for "Parent > Child"),
     // as an income category for a deposit and an expense one otherwise.
     // Must run inside a unit when create is true.
-    std::optional<QString> resolveCategory(const QString &text, const QString &typedId, qint64 amount,
-                                           bool create);
+    std::optional<QString> resolveCategory(
+        const QString &text, const QString &typedId, qint64 amount, bool create);
 
     // A new transaction; with leg, the other side of a transfer (inserted
     // first). categoryText is resolved inside the same unit.
