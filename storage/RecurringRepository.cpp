@@ -62,10 +62,11 @@ void warnOnBrokenDueDate(const char *operation, const RecurringTransaction &r)
     static const QDate earliest(2000, 1, 1);
     if (r.nextDueDate.isValid() && r.nextDueDate >= earliest)
         return;
-    qCWarning(lcStorage) << "RecurringRepository::" << operation
-                         << "saving recurring with broken nextDueDate:"
-                         << "id=" << r.id << "payee=" << r.payee << "nextDueDate=" << r.nextDueDate
-                         << "startDate=" << r.startDate << "frequency=" << static_cast<int>(r.frequency);
+    qCWarning(lcStorage).noquote() << QStringLiteral("RecurringRepository::%1").arg(QLatin1String(operation))
+                                   << "saving recurring with broken nextDueDate:"
+                                   << "id=" << r.id << "payee=" << r.payee << "nextDueDate=" << r.nextDueDate
+                                   << "startDate=" << r.startDate
+                                   << "frequency=" << static_cast<int>(r.frequency);
 }
 
 void bindRecurringBody(QSqlQuery &q, const RecurringTransaction &r)
