@@ -1,0 +1,7 @@
+#include "UpdateLogging.h"
+
+namespace TavrUpdate {
+
+Q_LOGGING_CATEGORY(lcUpdateClient, "tavrupdate.client", QtDebugMsg)
+
+} // namespace TavrUpdate
