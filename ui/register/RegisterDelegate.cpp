@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -313,6 +314,20 @@ void RegisterDelegate::updateEditorGeometry(
     if (index.column() != RegisterColumn::Payee)
         rect.setHeight(qMin(rect.height(), SingleLineHeight));
     editor->setGeometry(rect);
+}
+
+bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && keyEvent->key() == Qt::Key_Tab && (keyEvent->modifiers() & Qt::ShiftModifier)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::EditPreviousItem);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void RegisterDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const

@@ -50,6 +50,11 @@ public:
     // stored payees.
     QStringList payeeWords() const;
 
+protected:
+    // Shift+Tab arrives as Tab with the Shift modifier on some systems; it
+    // moves back like Backtab.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     // Returns whether anything in the buffer changed.
     bool applyAutoFill(RegisterModel *model, int row, const QString &payee) const;

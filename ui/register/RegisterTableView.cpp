@@ -116,6 +116,13 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
     });
 }
 
+void RegisterTableView::commitData(QWidget *editor)
+{
+    if (editor && editor->property("registerEditorReleased").toBool())
+        return;
+    QTableView::commitData(editor);
+}
+
 QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex index = QTableView::moveCursor(cursorAction, modifiers);
