@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -19,8 +20,24 @@ bool TabCompleter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !popup() || !popup()->isVisible())
         return QCompleter::eventFilter(watched, event);
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int key = keyEvent->key();
+    const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (returnKey && (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && widget()) {
+        // Ctrl+Return saves and Alt+Return shows details even while the list
+        // is open: take the highlighted entry, close the list and let the
+        // key go on to the register.
+        const QModelIndex current = popup()->currentIndex();
+        if (current.isValid()) {
+            const QString text = current.data(Qt::DisplayRole).toString();
+            if (auto *lineEdit = qobject_cast<QLineEdit *>(widget()))
+                lineEdit->setText(text);
+            emit activated(text);
+        }
+        popup()->hide();
+        QCoreApplication::sendEvent(widget(), keyEvent);
+        return true;
+    }
     if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
         return QCompleter::eventFilter(watched, event);
     const bool backward = key == Qt::Key_Backtab || (keyEvent->modifiers() & Qt::ShiftModifier);
