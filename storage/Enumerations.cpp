@@ -7,13 +7,22 @@
 
 namespace {
 
+template<std::size_t N> std::array<QString, N> sharedTexts(const std::array<QLatin1StringView, N> &texts)
+{
+    std::array<QString, N> strings;
+    for (std::size_t i = 0; i < N; ++i)
+        strings[i] = QString(texts[i]);
+    return strings;
+}
+
+// Returns shared copies: these run for every row written.
 template<typename Enum, std::size_t N>
-QString toText(const std::array<QLatin1StringView, N> &texts, Enum value, Enum fallback)
+QString toText(const std::array<QString, N> &texts, Enum value, Enum fallback)
 {
     const int index = static_cast<int>(value);
     if (index < 0 || index >= static_cast<int>(N))
-        return QString(texts[static_cast<std::size_t>(fallback)]);
-    return QString(texts[static_cast<std::size_t>(index)]);
+        return texts[static_cast<std::size_t>(fallback)];
+    return texts[static_cast<std::size_t>(index)];
 }
 
 template<typename Enum, std::size_t N>
@@ -47,7 +56,8 @@ constexpr std::array<QLatin1StringView, 3> syncStatusTexts { QLatin1StringView("
 
 QString accountTypeToString(AccountType type)
 {
-    return toText(accountTypeTexts, type, AccountType::Other);
+    static const auto strings = sharedTexts(accountTypeTexts);
+    return toText(strings, type, AccountType::Other);
 }
 
 AccountType accountTypeFromString(const QString &text)
@@ -57,7 +67,8 @@ AccountType accountTypeFromString(const QString &text)
 
 QString currencyToString(Currency currency)
 {
-    return toText(currencyTexts, currency, Currency::USD);
+    static const auto strings = sharedTexts(currencyTexts);
+    return toText(strings, currency, Currency::USD);
 }
 
 Currency currencyFromString(const QString &text)
@@ -67,7 +78,8 @@ Currency currencyFromString(const QString &text)
 
 QString categoryTypeToString(CategoryType type)
 {
-    return toText(categoryTypeTexts, type, CategoryType::Expense);
+    static const auto strings = sharedTexts(categoryTypeTexts);
+    return toText(strings, type, CategoryType::Expense);
 }
 
 CategoryType categoryTypeFromString(const QString &text)
@@ -77,7 +89,8 @@ CategoryType categoryTypeFromString(const QString &text)
 
 QString frequencyToString(Frequency frequency)
 {
-    return toText(frequencyTexts, frequency, Frequency::Monthly);
+    static const auto strings = sharedTexts(frequencyTexts);
+    return toText(strings, frequency, Frequency::Monthly);
 }
 
 Frequency frequencyFromString(const QString &text)
@@ -87,7 +100,8 @@ Frequency frequencyFromString(const QString &text)
 
 QString syncStatusToString(SyncStatus status)
 {
-    return toText(syncStatusTexts, status, SyncStatus::Pending);
+    static const auto strings = sharedTexts(syncStatusTexts);
+    return toText(strings, status, SyncStatus::Pending);
 }
 
 SyncStatus syncStatusFromString(const QString &text)

@@ -62,6 +62,37 @@ QDateTime parseTimestamp(const QString &text)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
+void putDigits(QChar *out, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = QLatin1Char(static_cast<char>('0' + value % 10));
+        value /= 10;
+    }
+}
+
+// "yyyy-MM-dd" for years 0..9999, written by hand: this runs for every row
+// written and Qt's formatter goes through printf-style formatting.
+bool writeDate(const QDate &date, QChar *out)
+{
+    const int y = date.year();
+    if (y < 0 || y > 9999)
+        return false;
+    putDigits(out, y, 4);
+    out[4] = QLatin1Char('-');
+    putDigits(out + 5, date.month(), 2);
+    out[7] = QLatin1Char('-');
+    putDigits(out + 8, date.day(), 2);
+    return true;
+}
+
+QString dateText(const QDate &date)
+{
+    QString text(10, Qt::Uninitialized);
+    if (!writeDate(date, text.data()))
+        return date.toString(Qt::ISODate);
+    return text;
+}
+
 } // namespace
 
 QVariant nullText()
@@ -76,7 +107,7 @@ QVariant textOrNull(const QString &text)
 
 QVariant dateValue(const QDate &date)
 {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : nullText();
+    return date.isValid() ? QVariant(dateText(date)) : nullText();
 }
 
 QString timestampText(const QDateTime &timestamp)
@@ -84,7 +115,20 @@ QString timestampText(const QDateTime &timestamp)
     if (!timestamp.isValid())
         return QString();
     // Stored texts compare in time order only when they share one zone.
-    return timestamp.toUTC().toString(Qt::ISODate);
+    const QDateTime utc = timestamp.timeSpec() == Qt::UTC ? timestamp : timestamp.toUTC();
+    QString text(20, Qt::Uninitialized);
+    QChar *out = text.data();
+    if (!writeDate(utc.date(), out))
+        return utc.toString(Qt::ISODate);
+    const QTime time = utc.time();
+    out[10] = QLatin1Char('T');
+    putDigits(out + 11, time.hour(), 2);
+    out[13] = QLatin1Char(':');
+    putDigits(out + 14, time.minute(), 2);
+    out[16] = QLatin1Char(':');
+    putDigits(out + 17, time.second(), 2);
+    out[19] = QLatin1Char('Z');
+    return text;
 }
 
 QVariant timestampValue(const QDateTime &timestamp)
@@ -94,7 +138,7 @@ QVariant timestampValue(const QDateTime &timestamp)
 
 QString nowText()
 {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    return timestampText(QDateTime::currentDateTimeUtc());
 }
 
 QDate readDate(const QVariant &value)

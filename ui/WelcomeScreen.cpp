@@ -50,12 +50,19 @@ WelcomeScreen::WelcomeScreen(AppState *state, QWidget *parent) : QWidget(parent)
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
-    columnLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    contentLayout->addWidget(column, 0, Qt::AlignHCenter);
+    // Centred between two stretches rather than by alignment: an aligned
+    // widget only ever gets its size hint, which for wrapping labels is far
+    // narrower than the 560 pixels the column may take.
+    auto *centring = new QHBoxLayout;
+    centring->setContentsMargins(0, 0, 0, 0);
+    centring->addStretch(1);
+    centring->addWidget(column, 1000);
+    centring->addStretch(1);
+    contentLayout->addLayout(centring);
 
     auto *icon = new QLabel(column);
     icon->setObjectName(QStringLiteral("welcomeIcon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/app_icon.png"))
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/icons/app_icon.png"))
                         .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setAlignment(Qt::AlignCenter);
     columnLayout->addWidget(icon, 0, Qt::AlignHCenter);

@@ -65,6 +65,12 @@ void DateField::keyPressEvent(QKeyEvent *event)
 
 void DateField::focusOutEvent(QFocusEvent *event)
 {
+    // Our own calendar popup takes the focus only for a moment; the typed
+    // text is committed when the user really leaves the field.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
     const QDate date = parsedDate();
     if (date != m_date) {
         m_date = date;

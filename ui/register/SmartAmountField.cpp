@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -36,6 +37,31 @@ std::optional<qint64> SmartAmountField::typedMinorUnits(int minorUnitsPerUnit) c
     if (std::fabs(scaled) >= 9.0e18)
         return std::nullopt;
     return static_cast<qint64>(scaled);
+}
+
+QValidator::State SmartAmountField::validate(QString &input, int &pos) const
+{
+    const QValidator::State state = QDoubleSpinBox::validate(input, pos);
+    if (state != QValidator::Acceptable)
+        return state;
+
+    QString number = input;
+    if (!prefix().isEmpty() && number.startsWith(prefix()))
+        number.remove(0, prefix().size());
+    if (!suffix().isEmpty() && number.endsWith(suffix()))
+        number.chop(suffix().size());
+    number = number.trimmed();
+
+    const QString group = locale().groupSeparator();
+    if (group.isEmpty() || !number.contains(group))
+        return state;
+    const QString decimal = locale().decimalPoint();
+    const QRegularExpression wellGrouped(
+        QStringLiteral("^[-+]?\\d{1,3}(?:%1\\d{3})+(?:%2\\d*)?$")
+            .arg(QRegularExpression::escape(group), QRegularExpression::escape(decimal)));
+    // Still being typed ("1,23" on the way to "1,234"): keep it, but do not
+    // take it as an amount.
+    return wellGrouped.match(number).hasMatch() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void SmartAmountField::keyPressEvent(QKeyEvent *event)

@@ -24,6 +24,10 @@ public:
     // Halves round away from zero.
     std::optional<qint64> typedMinorUnits(int minorUnitsPerUnit = 100) const;
 
+    // The spin box's own validation, except that group separators must stand
+    // between groups of three digits: Qt alone reads "1,2,3" as 123.
+    QValidator::State validate(QString &input, int &pos) const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,0 +1,130 @@
+#include "BenchHarness.h"
+
+#include "AccountRepository.h"
+#include "CategoryRepository.h"
+#include "DataDirectory.h"
+#include "Database.h"
+#include "TransactionRepository.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+BenchHarness::BenchHarness(int transactionCount, int runs)
+    : m_size(transactionCount), m_runs(runs), m_ledger(transactionCount)
+{ }
+
+BenchHarness::~BenchHarness()
+{
+    closeDatabase();
+}
+
+QString BenchHarness::freshDataDirectory()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString path = folder->path();
+    m_folders.push_back(std::move(folder));
+    qputenv("TALLYWORTH_DATA_DIR", path.toUtf8());
+    return dataDirectory();
+}
+
+void BenchHarness::closeDatabase()
+{
+    // Release the last handle before removeDatabase.
+    m_database.reset();
+    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+Database *BenchHarness::openAt(const QString &path)
+{
+    closeDatabase();
+    m_database = std::make_unique<Database>();
+    if (!m_database->open(path) || !m_database->runMigrations()) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        return nullptr;
+    }
+    return m_database.get();
+}
+
+bool BenchHarness::insertAccountsAndCategories()
+{
+    AccountRepository accounts(m_database.get());
+    CategoryRepository categories(m_database.get());
+    for (const Account &a : m_ledger.accounts()) {
+        if (!accounts.insert(a))
+            return false;
+    }
+    for (const Category &c : m_ledger.categories()) {
+        if (!categories.insert(c))
+            return false;
+    }
+    return true;
+}
+
+Database *BenchHarness::openEmpty()
+{
+    freshDataDirectory();
+    if (!openAt(databasePath()) || !insertAccountsAndCategories())
+        return nullptr;
+    return m_database.get();
+}
+
+bool BenchHarness::insertAllTransactions()
+{
+    TransactionRepository transactions(m_database.get());
+    if (!m_database->beginTransaction())
+        return false;
+    for (const Transaction &t : m_ledger.transactions()) {
+        if (!transactions.insert(t)) {
+            m_database->rollback();
+            return false;
+        }
+    }
+    return m_database->commit();
+}
+
+QString BenchHarness::populatedPath()
+{
+    if (m_populatedPath.isEmpty()) {
+        if (!openEmpty() || !insertAllTransactions()) {
+            std::fprintf(stderr, "cannot build the populated ledger\n");
+            return QString();
+        }
+        m_populatedPath = databasePath();
+        closeDatabase();
+    }
+    return m_populatedPath;
+}
+
+Database *BenchHarness::openPopulated()
+{
+    const QString path = populatedPath();
+    if (path.isEmpty())
+        return nullptr;
+    if (m_database && m_database->database().databaseName() == path)
+        return m_database.get();
+    return openAt(path);
+}
+
+void BenchHarness::measure(const std::function<void()> &fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    m_measuredMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    m_measured = true;
+}
+
+void BenchHarness::startRun()
+{
+    m_measuredMs = 0;
+    m_measured = false;
+}
+
+double BenchHarness::runMilliseconds(double wholeRunMs) const
+{
+    return m_measured ? m_measuredMs : wholeRunMs;
+}

@@ -1,0 +1,83 @@
+#include "SqlDump.h"
+
+#include "BenchHarness.h"
+#include "Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QString literal(const QString &text)
+{
+    if (text.isNull())
+        return QStringLiteral("NULL");
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+bool writeSqlDump(BenchHarness &harness, const QString &directory)
+{
+    QDir().mkpath(directory);
+    const QDir dir(directory);
+
+    if (!harness.openEmpty())
+        return false;
+    const QString emptyPath = harness.database()->database().databaseName();
+    harness.closeDatabase();
+    const QString populated = harness.populatedPath();
+    if (populated.isEmpty() || !copyFile(emptyPath, dir.filePath(QStringLiteral("empty.db")))
+        || !copyFile(populated, dir.filePath(QStringLiteral("populated.db"))))
+        return false;
+
+    QFile inserts(dir.filePath(QStringLiteral("inserts.sql")));
+    if (!inserts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&inserts);
+    out << "PRAGMA foreign_keys=ON;\nBEGIN;\n";
+    for (const Transaction &t : harness.ledger().transactions()) {
+        out << "INSERT INTO transactions (id, account_id, date, payee, memo, amount, category_id, "
+               "check_number, "
+               "cleared, reconciled, transfer_link_id, transfer_dest_account_id, is_split, recurring_id, "
+               "version, "
+               "sync_status, server_id, created_at, updated_at) VALUES ("
+            << literal(t.id) << ", " << literal(t.accountId) << ", " << literal(t.date.toString(Qt::ISODate))
+            << ", " << literal(t.payee) << ", " << literal(t.memo) << ", " << t.amount << ", "
+            << (t.categoryId.isEmpty() ? QStringLiteral("NULL") : literal(t.categoryId)) << ", "
+            << literal(t.checkNumber) << ", " << (t.cleared ? 1 : 0) << ", " << (t.reconciled ? 1 : 0) << ", "
+            << literal(t.transferLinkId) << ", " << literal(t.transferDestAccountId) << ", "
+            << (t.isSplit ? 1 : 0) << ", " << literal(t.recurringId) << ", " << t.version << ", 'pending', "
+            << literal(t.serverId) << ", " << literal(t.createdAt.toString(Qt::ISODate)) << ", "
+            << literal(t.updatedAt.toString(Qt::ISODate)) << ");\n";
+    }
+    out << "COMMIT;\n";
+    out.flush();
+
+    QFile select(dir.filePath(QStringLiteral("register.sql")));
+    if (!select.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream sql(&select);
+    sql << "SELECT t.id, t.account_id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, "
+           "t.cleared, t.reconciled, t.transfer_link_id, t.transfer_dest_account_id, t.is_split, "
+           "t.recurring_id, "
+           "t.version, t.sync_status, t.server_id, t.created_at, t.updated_at, t.deleted_at, c.name AS "
+           "category_name FROM transactions t LEFT JOIN categories c ON t.category_id = c.id WHERE "
+           "t.account_id = "
+        << literal(harness.ledger().largestAccountId())
+        << " AND t.deleted_at IS NULL ORDER BY t.date ASC, t.created_at ASC;\n";
+    sql.flush();
+    std::printf("wrote %s\n", qPrintable(dir.absolutePath()));
+    return true;
+}
