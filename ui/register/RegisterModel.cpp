@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -106,7 +107,16 @@ const RegisterEntry &RegisterModel::rowAt(int row) const
 {
     const int index = entryIndex(row);
     Q_ASSERT(index >= 0);
-    return m_rows.at(index);
+    return m_rows.at(m_order.at(index));
+}
+
+QList<RegisterEntry> RegisterModel::rows() const
+{
+    QList<RegisterEntry> ordered;
+    ordered.reserve(m_order.size());
+    for (int index : m_order)
+        ordered.append(m_rows.at(index));
+    return ordered;
 }
 
 bool RegisterModel::isEditTarget(int row) const
@@ -250,7 +260,7 @@ QVariant RegisterModel::data(const QModelIndex &index, int role) const
     const int entry = entryIndex(row);
     if (entry < 0)
         return QVariant();
-    return storedData(m_rows.at(entry), column, role);
+    return storedData(m_rows.at(m_order.at(entry)), column, role);
 }
 
 QVariant RegisterModel::storedData(const RegisterEntry &entry, int column, int role) const
@@ -373,25 +383,34 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 
 void RegisterModel::applySort()
 {
+    // Sorting moves indices, not entries: the entries stay shared with the
+    // list they came from and a re-sort of 100,000 rows copies no text.
+    const int count = int(m_rows.size());
+    if (m_order.size() != count) {
+        m_order.resize(count);
+        std::iota(m_order.begin(), m_order.end(), 0);
+    }
     const int column = m_sortColumn;
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::stable_sort(
-        m_rows.begin(), m_rows.end(), [column, ascending](const RegisterEntry &a, const RegisterEntry &b) {
-            if (lessByColumn(a, b, column))
-                return ascending;
-            if (lessByColumn(b, a, column))
-                return !ascending;
-            // Equal keys: the later date first, in both directions.
-            return a.transaction.date > b.transaction.date;
-        });
+    const QList<RegisterEntry> &rows = m_rows;
+    std::stable_sort(m_order.begin(), m_order.end(), [&rows, column, ascending](int x, int y) {
+        const RegisterEntry &a = rows.at(x);
+        const RegisterEntry &b = rows.at(y);
+        if (lessByColumn(a, b, column))
+            return ascending;
+        if (lessByColumn(b, a, column))
+            return !ascending;
+        // Equal keys: the later date first, in both directions.
+        return a.transaction.date > b.transaction.date;
+    });
 }
 
 void RegisterModel::rebindEditRow()
 {
     if (m_editRow < 0)
         return;
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const QString &id = m_rows.at(i).transaction.id;
+    for (int i = 0; i < m_order.size(); ++i) {
+        const QString &id = m_rows.at(m_order.at(i)).transaction.id;
         if (m_editingOpeningRow ? id.isEmpty() : id == m_editTransactionId) {
             m_editRow = rowOfEntryIndex(i);
             return;
@@ -406,6 +425,7 @@ void RegisterModel::setRows(const QList<RegisterEntry> &entries)
 {
     beginResetModel();
     m_rows = entries;
+    m_order.clear();
     applySort();
     m_editRow = -1;
     m_editTransactionId.clear();

@@ -52,7 +52,9 @@ public:
     // Replaces every entry (one model reset), sorts, ends any edit and
     // clears the buffer.
     void setRows(const QList<RegisterEntry> &entries);
-    const QList<RegisterEntry> &rows() const { return m_rows; }
+    // The entries in display order (a copy; use rowAt for single rows).
+    QList<RegisterEntry> rows() const;
+    int entryCount() const { return int(m_rows.size()); }
     // The entry shown in a model row other than the blank row.
     const RegisterEntry &rowAt(int row) const;
     // Entry index of a model row, or -1 for the blank row and rows outside.
@@ -116,7 +118,9 @@ private:
     int rowOfEntryIndex(int entryIndex) const;
     void rebindEditRow();
 
+    // The entries as set, and their display order (indices into m_rows).
     QList<RegisterEntry> m_rows;
+    QList<int> m_order;
     int m_sortColumn = RegisterColumn::Date;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_twoLineMode = false;

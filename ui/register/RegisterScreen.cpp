@@ -35,15 +35,18 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#if __has_include("TransactionFormDialog.h")
+// Until the dialog sources are in the tree, the screen builds without them.
+#if __has_include("TransactionFormDialog.cpp")
 #include "TransactionFormDialog.h"
 #define TALLYWORTH_HAVE_TRANSACTION_FORM 1
 #endif
-#if __has_include("TransactionDetailsDialog.h")
+// Until the dialog sources are in the tree, the screen builds without them.
+#if __has_include("TransactionDetailsDialog.cpp")
 #include "TransactionDetailsDialog.h"
 #define TALLYWORTH_HAVE_DETAILS_DIALOG 1
 #endif
-#if __has_include("RecurringFormDialog.h")
+// Until the dialog sources are in the tree, the screen builds without them.
+#if __has_include("RecurringFormDialog.cpp")
 #include "RecurringFormDialog.h"
 #define TALLYWORTH_HAVE_RECURRING_FORM 1
 #endif
