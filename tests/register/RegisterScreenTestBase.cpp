@@ -78,6 +78,12 @@ void RegisterWindow::settle()
         if (!QTest::qWaitForWindowActive(screen.get()))
             qWarning("register window did not become active again");
     }
+    // On a real X server the focus comes back with the window's activation,
+    // a moment after a popup closes.
+    QElapsedTimer timer;
+    timer.start();
+    while (!QApplication::activePopupWidget() && !QApplication::focusWidget() && timer.elapsed() < 1000)
+        QTest::qWait(5);
 }
 
 void RegisterWindow::press(int key, Qt::KeyboardModifiers modifiers)
