@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -28,4 +29,7 @@ struct Account
     std::optional<QDateTime> deletedAt; // present while soft-deleted
 };
 
+// Every member is relocatable (Qt value types and std::optional of them), so
+// lists of records grow by moving memory rather than element by element.
+Q_DECLARE_TYPEINFO(Account, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Account)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -29,4 +30,7 @@ struct Category
     std::optional<QDateTime> deletedAt;
 };
 
+// Every member is relocatable (Qt value types and std::optional of them), so
+// lists of records grow by moving memory rather than element by element.
+Q_DECLARE_TYPEINFO(Category, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Category)

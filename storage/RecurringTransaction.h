@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -33,4 +34,7 @@ struct RecurringTransaction
     std::optional<QDateTime> deletedAt;
 };
 
+// Every member is relocatable (Qt value types and std::optional of them), so
+// lists of records grow by moving memory rather than element by element.
+Q_DECLARE_TYPEINFO(RecurringTransaction, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(RecurringTransaction)

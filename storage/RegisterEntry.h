@@ -4,6 +4,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QtGlobal>
 
 // A register or search row. An entry whose transaction has an empty id is the
 // opening-balance row.
@@ -14,4 +15,7 @@ struct RegisterEntry
     QString categoryName; // empty when uncategorised or the category is missing
 };
 
+// Every member is relocatable (Qt value types and std::optional of them), so
+// lists of records grow by moving memory rather than element by element.
+Q_DECLARE_TYPEINFO(RegisterEntry, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(RegisterEntry)

@@ -17,6 +17,8 @@ const QString columns = QStringLiteral(
     "t.sync_status, t.server_id, t.created_at, t.updated_at, t.deleted_at");
 
 constexpr int searchLimit = 200;
+// Above this many full-text matches the search walks the date index instead.
+constexpr qint64 directJoinLimit = 1000;
 
 Transaction readTransaction(const QSqlQuery &q)
 {
@@ -132,16 +134,6 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
     QSqlDatabase &db = m_database->database();
     QList<RegisterEntry> result;
 
-    QSqlQuery main(db);
-    main.setForwardOnly(true);
-    main.prepare(
-        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
-                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
-                       "t.date ASC, t.created_at ASC")
-            .arg(columns));
-    main.addBindValue(accountId);
-    const bool mainOk = main.exec();
-
     qint64 balance = 0;
     {
         QSqlQuery start(db);
@@ -151,37 +143,43 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
             balance = start.value(0).toLongLong();
     }
 
-    if (balance != 0) {
-        QDate firstDate;
-        QSqlQuery first(db);
-        first.prepare(
-            QStringLiteral("SELECT date FROM transactions WHERE account_id = ? AND deleted_at IS NULL "
-                           "ORDER BY date ASC LIMIT 1"));
-        first.addBindValue(accountId);
-        if (first.exec() && first.next())
-            firstDate = readDate(first.value(0));
-        if (!firstDate.isValid())
-            firstDate = QDate::currentDate();
-
+    // The opening-balance row goes first; its date is the date of the oldest
+    // live transaction, which is the first row of the main statement.
+    const bool hasOpening = balance != 0;
+    if (hasOpening) {
         RegisterEntry opening;
         opening.transaction.payee = QStringLiteral("Opening Balance");
         opening.transaction.amount = balance;
-        opening.transaction.date = firstDate;
         opening.transaction.cleared = true;
         opening.transaction.reconciled = true;
         opening.runningBalance = balance;
         result.append(opening);
     }
 
-    if (!mainOk)
-        return result;
-    while (main.next()) {
-        RegisterEntry entry;
-        entry.transaction = readTransaction(main);
-        entry.categoryName = main.value(20).toString();
-        balance += entry.transaction.amount;
-        entry.runningBalance = balance;
-        result.append(std::move(entry));
+    QSqlQuery main(db);
+    main.setForwardOnly(true);
+    main.prepare(
+        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
+                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
+                       "t.date ASC, t.created_at ASC")
+            .arg(columns));
+    main.addBindValue(accountId);
+    if (main.exec()) {
+        while (main.next()) {
+            RegisterEntry entry;
+            entry.transaction = readTransaction(main);
+            entry.categoryName = main.value(20).toString();
+            balance += entry.transaction.amount;
+            entry.runningBalance = balance;
+            result.append(std::move(entry));
+        }
+    }
+
+    if (hasOpening) {
+        QDate firstDate = result.size() > 1 ? result.at(1).transaction.date : QDate();
+        if (!firstDate.isValid())
+            firstDate = QDate::currentDate();
+        result.first().transaction.date = firstDate;
     }
     return result;
 }
@@ -210,7 +208,26 @@ std::optional<Transaction> TransactionRepository::findLatestByPayee(
 QList<RegisterEntry> TransactionRepository::search(
     const QString &text, const TransactionSearchFilter &filter) const
 {
-    auto run = [&](const QString &matchText, bool *ok) {
+    QSqlDatabase &db = m_database->database();
+
+    // How many index rows match decides the plan: a handful are best joined
+    // directly, while for a common word walking the date index newest first
+    // and testing membership stops after the first 200 rows instead of
+    // fetching and sorting every match. Both plans return the same rows. A
+    // text the full-text parser rejects fails here.
+    auto countMatches = [&](const QString &matchText, bool *ok) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        *ok = q.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH ?"));
+        if (*ok) {
+            q.addBindValue(matchText);
+            *ok = q.exec() && q.next();
+        }
+        return *ok ? q.value(0).toLongLong() : 0;
+    };
+
+    auto run = [&](const QString &matchText, bool walkDates) {
         QList<RegisterEntry> result;
         QString sql;
         QVariantList values;
@@ -219,13 +236,21 @@ QList<RegisterEntry> TransactionRepository::search(
                 "SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
                 "t.category_id = c.id WHERE t.deleted_at IS NULL")
                       .arg(columns);
+        } else if (walkDates) {
+            sql = QStringLiteral(
+                "SELECT %1, c.name AS category_name FROM transactions t INDEXED BY "
+                "idx_transactions_date LEFT JOIN categories c ON t.category_id = c.id WHERE "
+                "t.deleted_at IS NULL AND t.rowid IN (SELECT rowid FROM transactions_fts WHERE "
+                "transactions_fts MATCH ?)")
+                      .arg(columns);
+            values.append(matchText); // always bound, never part of the SQL text
         } else {
             sql = QStringLiteral(
                 "SELECT %1, c.name AS category_name FROM transactions t JOIN transactions_fts fts "
                 "ON fts.rowid = t.rowid LEFT JOIN categories c ON t.category_id = c.id WHERE "
                 "t.deleted_at IS NULL AND transactions_fts MATCH ?")
                       .arg(columns);
-            values.append(matchText); // always bound, never part of the SQL text
+            values.append(matchText);
         }
         if (!filter.accountId.isEmpty()) {
             sql += QLatin1String(" AND t.account_id = ?");
@@ -237,11 +262,11 @@ QList<RegisterEntry> TransactionRepository::search(
         }
         if (filter.from.isValid()) {
             sql += QLatin1String(" AND t.date >= ?");
-            values.append(filter.from.toString(Qt::ISODate));
+            values.append(dateValue(filter.from));
         }
         if (filter.to.isValid()) {
             sql += QLatin1String(" AND t.date <= ?");
-            values.append(filter.to.toString(Qt::ISODate));
+            values.append(dateValue(filter.to));
         }
         if (filter.cleared.has_value()) {
             sql += QLatin1String(" AND t.cleared = ?");
@@ -249,15 +274,13 @@ QList<RegisterEntry> TransactionRepository::search(
         }
         sql += QStringLiteral(" ORDER BY t.date DESC, t.created_at DESC LIMIT %1").arg(searchLimit);
 
-        QSqlQuery q(m_database->database());
+        QSqlQuery q(db);
         q.setForwardOnly(true);
-        *ok = q.prepare(sql);
-        if (*ok) {
-            for (const QVariant &v : values)
-                q.addBindValue(v);
-            *ok = q.exec();
-        }
-        if (!*ok)
+        if (!q.prepare(sql))
+            return result;
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (!q.exec())
             return result;
         while (q.next()) {
             RegisterEntry entry;
@@ -268,15 +291,24 @@ QList<RegisterEntry> TransactionRepository::search(
         return result;
     };
 
+    if (text.isEmpty())
+        return run(text, false);
+
+    QString matchText = text;
     bool ok = false;
-    QList<RegisterEntry> result = run(text, &ok);
-    if (ok || text.isEmpty())
-        return result;
-    // Not a valid full-text query: try once more with every word as a string.
-    const QString quoted = quotedWords(text);
-    if (quoted.isEmpty())
-        return result;
-    return run(quoted, &ok);
+    qint64 matches = countMatches(matchText, &ok);
+    if (!ok) {
+        // Not a valid full-text query: try once more with every word as a string.
+        matchText = quotedWords(text);
+        if (matchText.isEmpty())
+            return {};
+        matches = countMatches(matchText, &ok);
+        if (!ok)
+            return {};
+    }
+    if (matches == 0)
+        return {};
+    return run(matchText, matches > directJoinLimit);
 }
 
 namespace {

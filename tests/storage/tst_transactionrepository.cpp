@@ -37,6 +37,8 @@ private Q_SLOTS:
     void searchQueries();
     void searchFilter();
     void searchWithoutText();
+    void searchManyMatchesKeepsOrder_data();
+    void searchManyMatchesKeepsOrder();
     void searchTextIsNeverSql();
 
 private:
@@ -445,6 +447,60 @@ void TestTransactionRepository::searchWithoutText()
     QCOMPARE(all.size(), 200);
     QCOMPARE(all.first().transaction.payee, QStringLiteral("p249"));
     QCOMPARE(all.last().transaction.payee, QStringLiteral("p50"));
+}
+
+void TestTransactionRepository::searchManyMatchesKeepsOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cleared"); // -1 either, 0 or 1
+    QTest::newRow("common word") << "market" << -1;
+    QTest::newRow("common word, uncleared") << "market" << 0;
+    QTest::newRow("common prefix") << "mark*" << 1;
+    QTest::newRow("fallback quoting") << "market's" << -1;
+}
+
+// Enough matches that the search walks the date index; the rows must be the
+// same as sorting every match.
+void TestTransactionRepository::searchManyMatchesKeepsOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cleared);
+    QVERIFY(m_fixture->database()->beginTransaction());
+    const QDate start(2023, 1, 1);
+    QStringList deleted;
+    for (int i = 0; i < 1500; ++i) {
+        // Twelve rows a day, created out of date order.
+        const QDate date = start.addDays((i * 7) % 125);
+        Transaction t
+            = add(date, i % 5 == 4 ? QStringLiteral("Bakery") : QStringLiteral("Market's %1").arg(i % 9), -i);
+        if (i % 3 == 0) {
+            t.cleared = true;
+            m_repo->update(t);
+        }
+        if (i % 11 == 0)
+            deleted.append(t.id);
+    }
+    for (const QString &id : deleted)
+        QVERIFY(m_repo->softDelete(id));
+    QVERIFY(m_fixture->database()->commit());
+
+    TransactionSearchFilter filter;
+    if (cleared >= 0)
+        filter.cleared = cleared == 1;
+    QStringList expected;
+    for (const Transaction &t : m_repo->findByAccount(m_account.id)) {
+        if (!t.payee.startsWith(QLatin1String("Market")))
+            continue;
+        if (filter.cleared && t.cleared != *filter.cleared)
+            continue;
+        if (expected.size() < 200)
+            expected.append(t.id);
+    }
+    QStringList actual;
+    for (const RegisterEntry &e : m_repo->search(text, filter))
+        actual.append(e.transaction.id);
+    QCOMPARE(actual.size(), 200);
+    QCOMPARE(actual, expected);
 }
 
 void TestTransactionRepository::searchTextIsNeverSql()

@@ -1,0 +1,513 @@
+#include "QifReader.h"
+
+#include <QSet>
+
+#include <limits>
+
+namespace {
+
+const QString &markerPrefix()
+{
+    static const QString prefix = QStringLiteral("[\u2192 ");
+    return prefix;
+}
+
+const QString &currencySymbols()
+{
+    static const QString symbols = QStringLiteral("$\u20AC\u00A3\u00A5\u00A2");
+    return symbols;
+}
+
+// Strips leading BOM and CR characters, then surrounding white space.
+QString cleanLine(const QString &raw)
+{
+    qsizetype start = 0;
+    while (start < raw.size() && (raw.at(start) == QChar(0xFEFF) || raw.at(start) == QLatin1Char('\r')))
+        ++start;
+    return raw.mid(start).trimmed();
+}
+
+QStringList splitLines(const QString &text)
+{
+    QString normalized = text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return normalized.split(QLatin1Char('\n'));
+}
+
+// Date text in slash form split into its non-empty pieces.
+QStringList datePieces(const QString &value)
+{
+    QString s = value.trimmed();
+    for (QChar &c : s) {
+        if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('\''))
+            c = QLatin1Char('/');
+    }
+    s.remove(QLatin1Char(' '));
+    s.remove(QLatin1Char('\t'));
+    return s.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Exact decimal to hundredths, halves away from zero, without going through
+// a double so that 12.345 gives 1235 and huge texts give no value.
+std::optional<qint64> decimalToHundredths(const QString &number)
+{
+    constexpr qint64 limit = std::numeric_limits<qint64>::max();
+    const qsizetype dot = number.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? number : number.left(dot);
+    const QString fraction = dot < 0 ? QString() : number.mid(dot + 1);
+    qint64 value = 0;
+    for (QChar c : whole) {
+        const int digit = c.unicode() - '0';
+        if (value > (limit - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    if (value > limit / 100)
+        return std::nullopt;
+    value *= 100;
+    int cents = 0;
+    if (fraction.size() >= 1)
+        cents += (fraction.at(0).unicode() - '0') * 10;
+    if (fraction.size() >= 2)
+        cents += fraction.at(1).unicode() - '0';
+    if (fraction.size() >= 3 && fraction.at(2).unicode() >= '5')
+        ++cents;
+    if (value > limit - cents)
+        return std::nullopt;
+    return value + cents;
+}
+
+} // namespace
+
+QifDateOrder detectQifDateOrder(const QStringList &lines)
+{
+    for (const QString &raw : lines) {
+        const QString line = cleanLine(raw);
+        if (line.size() < 2 || line.at(0) != QLatin1Char('D'))
+            continue;
+        const QStringList pieces = datePieces(line.mid(1));
+        if (pieces.size() < 3)
+            continue;
+        bool firstOk = false;
+        bool secondOk = false;
+        const int first = pieces.at(0).toInt(&firstOk, 10);
+        pieces.at(1).toInt(&secondOk, 10);
+        if (!firstOk || !secondOk || pieces.at(0).size() == 4)
+            continue;
+        if (first > 12)
+            return QifDateOrder::DayFirst;
+    }
+    return QifDateOrder::MonthFirst;
+}
+
+QifSection classifyQifHeader(const QString &line)
+{
+    const QString header = line.trimmed();
+    if (header.startsWith(QLatin1String("!Type:"), Qt::CaseInsensitive)) {
+        const QString type = header.mid(6).trimmed().toLower();
+        if (type == QLatin1String("cat"))
+            return QifSection::CategoryList;
+        if (type == QLatin1String("class") || type == QLatin1String("memorized")
+            || type == QLatin1String("tag") || type == QLatin1String("security")
+            || type == QLatin1String("prices"))
+            return QifSection::Ignored;
+        return QifSection::Transactions;
+    }
+    if (header.startsWith(QLatin1String("!Account"), Qt::CaseInsensitive))
+        return QifSection::AccountList;
+    if (header.startsWith(QLatin1String("!Option"), Qt::CaseInsensitive)
+        || header.startsWith(QLatin1String("!Clear"), Qt::CaseInsensitive))
+        return QifSection::Ignored;
+    return QifSection::Other;
+}
+
+QifAccountType qifAccountType(const QString &line)
+{
+    const QString header = line.trimmed();
+    if (!header.startsWith(QLatin1String("!Type:"), Qt::CaseInsensitive))
+        return QifAccountType::Bank;
+    const QString type = header.mid(6).trimmed().toLower();
+    if (type == QLatin1String("ccard"))
+        return QifAccountType::CCard;
+    if (type == QLatin1String("invst"))
+        return QifAccountType::Invst;
+    if (type == QLatin1String("cash"))
+        return QifAccountType::Cash;
+    if (type == QLatin1String("oth a"))
+        return QifAccountType::OthA;
+    if (type == QLatin1String("oth l"))
+        return QifAccountType::OthL;
+    return QifAccountType::Bank;
+}
+
+std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const QStringList pieces = datePieces(text);
+    if (pieces.size() < 3)
+        return std::nullopt;
+    int numbers[3] = { 0, 0, 0 };
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        numbers[i] = pieces.at(i).toInt(&ok, 10);
+        if (!ok)
+            return std::nullopt;
+    }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (pieces.at(0).size() == 4) {
+        year = numbers[0];
+        month = numbers[1];
+        day = numbers[2];
+    } else {
+        year = numbers[2];
+        const bool dayFirst
+            = order == QifDateOrder::DayFirst || (order == QifDateOrder::Auto && numbers[0] >= 13);
+        day = dayFirst ? numbers[0] : numbers[1];
+        month = dayFirst ? numbers[1] : numbers[0];
+    }
+    if (year >= 0 && year < 100)
+        year += year < 70 ? 2000 : 1900;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<qint64> parseQifAmount(const QString &text)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (s.size() >= 2 && s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        s = s.mid(1, s.size() - 2).trimmed();
+    }
+    QString stripped;
+    stripped.reserve(s.size());
+    for (QChar c : std::as_const(s)) {
+        if (!c.isSpace() && !currencySymbols().contains(c))
+            stripped.append(c);
+    }
+    s = stripped;
+    if (s.isEmpty())
+        return std::nullopt;
+    if (s.startsWith(QLatin1Char('+'))) {
+        s.remove(0, 1);
+    } else if (s.startsWith(QLatin1Char('-'))) {
+        s.remove(0, 1);
+        negative = !negative;
+    }
+    if (s.isEmpty())
+        return std::nullopt;
+
+    const qsizetype lastDot = s.lastIndexOf(QLatin1Char('.'));
+    const qsizetype lastComma = s.lastIndexOf(QLatin1Char(','));
+    QChar decimal;
+    QChar group;
+    if (lastDot >= 0 && lastComma >= 0) {
+        decimal = lastDot > lastComma ? QLatin1Char('.') : QLatin1Char(',');
+        group = lastDot > lastComma ? QLatin1Char(',') : QLatin1Char('.');
+    } else if (lastDot >= 0 || lastComma >= 0) {
+        const QChar separator = lastDot >= 0 ? QLatin1Char('.') : QLatin1Char(',');
+        const qsizetype position = lastDot >= 0 ? lastDot : lastComma;
+        const qsizetype after = s.size() - position - 1;
+        if (s.count(separator) == 1 && (after != 3 || position == 0)) {
+            decimal = separator;
+        } else {
+            group = separator;
+            const QStringList parts = s.split(separator);
+            if (parts.constFirst().size() < 1 || parts.constFirst().size() > 3)
+                return std::nullopt;
+            for (qsizetype i = 1; i < parts.size(); ++i) {
+                if (parts.at(i).size() != 3)
+                    return std::nullopt;
+            }
+        }
+    }
+
+    QString number;
+    number.reserve(s.size());
+    for (QChar c : std::as_const(s)) {
+        if (!group.isNull() && c == group)
+            continue;
+        if (!decimal.isNull() && c == decimal)
+            number.append(QLatin1Char('.'));
+        else if (isDigit(c) || c == QLatin1Char('.'))
+            number.append(c);
+        else
+            return std::nullopt;
+    }
+    if (number.isEmpty() || number == QLatin1String(".") || number.count(QLatin1Char('.')) > 1)
+        return std::nullopt;
+    const std::optional<qint64> value = decimalToHundredths(number);
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+void splitQifCategoryField(const QString &text, QString &category, QString &transferAccount)
+{
+    QString rest = text.trimmed();
+    const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        rest = rest.left(slash).trimmed();
+    if (rest.size() >= 2 && rest.startsWith(QLatin1Char('[')) && rest.endsWith(QLatin1Char(']'))) {
+        transferAccount = rest.mid(1, rest.size() - 2).trimmed();
+        category.clear();
+    } else {
+        category = rest;
+        transferAccount.clear();
+    }
+}
+
+QString transferMarker(const QString &accountName)
+{
+    return QStringLiteral("[\u2192 %1]").arg(accountName);
+}
+
+std::optional<TransferMarker> parseTransferMarker(const QString &memo)
+{
+    const QString &prefix = markerPrefix();
+    if (!memo.startsWith(prefix))
+        return std::nullopt;
+    const qsizetype close = memo.indexOf(QLatin1Char(']'), prefix.size());
+    if (close < 0)
+        return std::nullopt;
+    TransferMarker marker;
+    marker.accountName = memo.mid(prefix.size(), close - prefix.size());
+    if (marker.accountName.isEmpty())
+        return std::nullopt;
+    qsizetype rest = close + 1;
+    if (rest < memo.size() && memo.at(rest) == QLatin1Char(' '))
+        ++rest;
+    marker.remainingMemo = memo.mid(rest);
+    return marker;
+}
+
+bool isSelfTransfer(const QifTransaction &transaction)
+{
+    return !transaction.transferAccount.isEmpty() && !transaction.account.isEmpty()
+        && transaction.transferAccount.compare(transaction.account, Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+class QifParser
+{
+public:
+    explicit QifParser(QifDateOrder order) : m_order(order) { }
+
+    void readLine(const QString &line)
+    {
+        const QChar code = line.at(0);
+        const QString value = line.mid(1).trimmed();
+        if (code == QLatin1Char('!')) {
+            finishRecord();
+            m_section = classifyQifHeader(line);
+            if (m_section == QifSection::Transactions)
+                m_accountType = qifAccountType(line);
+            return;
+        }
+        if (code == QLatin1Char('^')) {
+            finishRecord();
+            return;
+        }
+        switch (m_section) {
+        case QifSection::AccountList:
+            if (code == QLatin1Char('N'))
+                m_pendingAccount = value;
+            return;
+        case QifSection::CategoryList:
+            if (code == QLatin1Char('N'))
+                m_category.name = value;
+            else if (code == QLatin1Char('D'))
+                m_category.description = value;
+            else if (code == QLatin1Char('I'))
+                m_category.income = true;
+            else if (code == QLatin1Char('E'))
+                m_category.income = false;
+            return;
+        case QifSection::Ignored:
+            m_hasContent = true;
+            return;
+        case QifSection::Transactions:
+        case QifSection::Other:
+            readTransactionLine(code, value);
+            return;
+        }
+    }
+
+    QifParseResult finish()
+    {
+        finishRecord();
+        m_result.dateOrder = m_order;
+        return std::move(m_result);
+    }
+
+private:
+    void readTransactionLine(QChar code, const QString &value)
+    {
+        switch (code.unicode()) {
+        case 'D':
+            if (const auto date = parseQifDate(value, m_order)) {
+                m_transaction.date = *date;
+                m_hasDate = true;
+            }
+            break;
+        case 'T':
+        case 'U':
+            readAmount(value);
+            break;
+        case 'P':
+            m_transaction.payee = value;
+            break;
+        case 'M':
+            m_transaction.memo = value;
+            break;
+        case 'N':
+            m_transaction.number = value;
+            break;
+        case 'C':
+            if (!value.isEmpty()) {
+                const QChar flag = value.at(0).toLower();
+                if (flag == QLatin1Char('x') || flag == QLatin1Char('*') || flag == QLatin1Char('c')) {
+                    m_transaction.cleared = true;
+                } else if (flag == QLatin1Char('r')) {
+                    m_transaction.cleared = true;
+                    m_transaction.reconciled = true;
+                }
+            }
+            break;
+        case 'L':
+            splitQifCategoryField(value, m_transaction.category, m_transaction.transferAccount);
+            break;
+        case 'A':
+            break;
+        case 'Y':
+            m_transaction.security = value;
+            break;
+        case 'S':
+            finishSplit();
+            m_inSplit = true;
+            splitQifCategoryField(value, m_split.category, m_split.transferAccount);
+            break;
+        case 'E':
+            if (m_inSplit)
+                m_split.memo = value;
+            break;
+        case '$':
+            if (m_inSplit) {
+                if (const auto amount = parseQifAmount(value))
+                    m_split.amount = *amount;
+            } else {
+                readAmount(value);
+            }
+            break;
+        default:
+            return; // K, Q, I, O and the like carry nothing we keep
+        }
+        m_hasContent = true;
+    }
+
+    void readAmount(const QString &value)
+    {
+        if (const auto amount = parseQifAmount(value)) {
+            m_transaction.amount = *amount;
+            m_hasAmount = true;
+        }
+    }
+
+    void finishSplit()
+    {
+        if (m_inSplit)
+            m_transaction.splits.append(m_split);
+        m_split = QifSplit();
+    }
+
+    void finishRecord()
+    {
+        finishSplit();
+        // The split state belongs to one record: the next record's lines
+        // must never land in a split.
+        m_inSplit = false;
+        switch (m_section) {
+        case QifSection::AccountList:
+            if (!m_pendingAccount.isEmpty())
+                m_currentAccount = m_pendingAccount;
+            m_pendingAccount.clear();
+            break;
+        case QifSection::CategoryList:
+            if (!m_category.name.isEmpty())
+                m_result.categories.append(m_category);
+            m_category = QifCategory();
+            break;
+        case QifSection::Ignored:
+            if (m_hasContent)
+                ++m_result.ignoredRecords;
+            break;
+        case QifSection::Transactions:
+        case QifSection::Other:
+            if (m_hasContent) {
+                if (!m_hasDate || !m_hasAmount) {
+                    ++m_result.invalidRecords;
+                } else {
+                    m_transaction.account = m_currentAccount;
+                    m_result.transactions.append(m_transaction);
+                    if (!m_currentAccount.isEmpty()) {
+                        const QString key = m_currentAccount.toLower();
+                        if (!m_seenAccounts.contains(key)) {
+                            m_seenAccounts.insert(key);
+                            m_result.accounts.append(QifAccount { m_currentAccount, m_accountType });
+                        }
+                    }
+                }
+            }
+            break;
+        }
+        m_transaction = QifTransaction();
+        m_hasContent = false;
+        m_hasDate = false;
+        m_hasAmount = false;
+    }
+
+    QifDateOrder m_order;
+    QifParseResult m_result;
+    QifSection m_section = QifSection::Other;
+    QString m_currentAccount;
+    QString m_pendingAccount;
+    QifAccountType m_accountType = QifAccountType::Bank;
+    QifTransaction m_transaction;
+    QifSplit m_split;
+    bool m_inSplit = false;
+    QifCategory m_category;
+    bool m_hasContent = false;
+    bool m_hasDate = false;
+    bool m_hasAmount = false;
+    QSet<QString> m_seenAccounts; // lower-cased
+};
+
+} // namespace
+
+QifParseResult parseQif(const QString &text, QifDateOrder order)
+{
+    const QStringList lines = splitLines(text);
+    if (order == QifDateOrder::Auto)
+        order = detectQifDateOrder(lines);
+    QifParser parser(order);
+    for (const QString &raw : lines) {
+        const QString line = cleanLine(raw);
+        if (!line.isEmpty())
+            parser.readLine(line);
+    }
+    return parser.finish();
+}
