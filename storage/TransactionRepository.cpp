@@ -87,6 +87,8 @@ TransactionRepository::TransactionRepository(Database *database, QObject *parent
     : QObject(parent), m_database(database)
 { }
 
+TransactionRepository::~TransactionRepository() = default;
+
 QStringList TransactionRepository::distinctPayees() const
 {
     QStringList result;
@@ -336,22 +338,37 @@ void bindTransactionBody(QSqlQuery &q, const Transaction &t)
 
 bool TransactionRepository::insert(const Transaction &transaction)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
-                             "category_id, check_number, cleared, "
-                             "reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
-                             "recurring_id, version, sync_status, "
-                             "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?)"));
+    QSqlDatabase &db = m_database->database();
+    // The query's driver pointer is guarded: it turns null when the
+    // connection it was prepared on goes away.
+    if (!m_insertQuery || m_insertQuery->driver() != db.driver()) {
+        m_insertQuery = std::make_unique<QSqlQuery>(db);
+        if (!m_insertQuery->prepare(
+                QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
+                               "category_id, check_number, "
+                               "cleared, reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
+                               "recurring_id, version, "
+                               "sync_status, server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?)"))) {
+            logFailure("TransactionRepository::insert", *m_insertQuery);
+            m_insertQuery.reset();
+            return false;
+        }
+    }
+    QSqlQuery &q = *m_insertQuery;
     q.addBindValue(transaction.id);
     q.addBindValue(transaction.accountId);
     bindTransactionBody(q, transaction);
     q.addBindValue(timestampValue(transaction.createdAt));
     q.addBindValue(timestampValue(transaction.updatedAt));
-    if (!q.exec()) {
+    const bool ok = q.exec();
+    if (!ok)
         logFailure("TransactionRepository::insert", q);
+    // Reset the statement so that it holds nothing open between calls.
+    q.finish();
+    if (!ok)
         return false;
-    }
     Q_EMIT transactionsChanged(transaction.accountId);
     return true;
 }
