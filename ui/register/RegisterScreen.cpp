@@ -35,21 +35,9 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-// Until the dialog sources are in the tree, the screen builds without them.
-#if __has_include("TransactionFormDialog.cpp")
 #include "TransactionFormDialog.h"
-#define TALLYWORTH_HAVE_TRANSACTION_FORM 1
-#endif
-// Until the dialog sources are in the tree, the screen builds without them.
-#if __has_include("TransactionDetailsDialog.cpp")
 #include "TransactionDetailsDialog.h"
-#define TALLYWORTH_HAVE_DETAILS_DIALOG 1
-#endif
-// Until the dialog sources are in the tree, the screen builds without them.
-#if __has_include("RecurringFormDialog.cpp")
 #include "RecurringFormDialog.h"
-#define TALLYWORTH_HAVE_RECURRING_FORM 1
-#endif
 
 namespace {
 
@@ -1017,47 +1005,31 @@ void RegisterScreen::memorizeRow(int row)
 
 std::optional<RegisterScreen::FormResult> RegisterScreen::runTransactionForm(const Transaction &transaction)
 {
-#ifdef TALLYWORTH_HAVE_TRANSACTION_FORM
     TransactionFormDialog dialog(m_appState, transaction, this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return FormResult { dialog.transaction(), dialog.splitLines() };
-#else
-    Q_UNUSED(transaction)
-    showHint(tr("The transaction form is not available in this build"), 3000);
-    return std::nullopt;
-#endif
 }
 
 std::optional<RegisterScreen::FormResult> RegisterScreen::runNewTransactionForm()
 {
-#ifdef TALLYWORTH_HAVE_TRANSACTION_FORM
     TransactionFormDialog dialog(m_appState, m_accountId, this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return FormResult { dialog.transaction(), dialog.splitLines() };
-#else
-    showHint(tr("The transaction form is not available in this build"), 3000);
-    return std::nullopt;
-#endif
 }
 
 RegisterScreen::DetailsResult RegisterScreen::runDetailsDialog(const Transaction &transaction)
 {
-#ifdef TALLYWORTH_HAVE_DETAILS_DIALOG
     TransactionDetailsDialog dialog(m_appState, transaction, this);
     dialog.exec();
     return DetailsResult { dialog.editRequested(), dialog.wasDeleted() };
-#else
-    Q_UNUSED(transaction)
-    showHint(tr("The details window is not available in this build"), 3000);
-    return DetailsResult();
-#endif
 }
 
 std::optional<RecurringTransaction> RegisterScreen::runMemorizeForm(const RecurringTransaction &seed)
 {
-#ifdef TALLYWORTH_HAVE_RECURRING_FORM
+    // The form is ours until it is deleted later; the guard covers a parent
+    // that goes away while it runs.
     QPointer<RecurringFormDialog> dialog = RecurringFormDialog::createFromTransaction(m_appState, seed, this);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     std::optional<RecurringTransaction> result;
@@ -1066,11 +1038,6 @@ std::optional<RecurringTransaction> RegisterScreen::runMemorizeForm(const Recurr
     if (dialog)
         dialog->deleteLater();
     return result;
-#else
-    Q_UNUSED(seed)
-    showHint(tr("The recurring form is not available in this build"), 3000);
-    return std::nullopt;
-#endif
 }
 
 // ---------------------------------------------------------------------------
