@@ -71,6 +71,9 @@ QWidget *RegisterWindow::focus() const
 void RegisterWindow::settle()
 {
     QCoreApplication::processEvents();
+    // Dialogs closed by the last step are deleted later; let that happen so
+    // that the next key goes to the register, not to a hidden dialog.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The offscreen platform leaves a closed popup as the active window; a
     // window manager would give the activation back to the register.
     if (!QApplication::activePopupWidget() && QApplication::activeWindow() != screen.get()) {
@@ -88,6 +91,8 @@ void RegisterWindow::settle()
 
 void RegisterWindow::press(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (!QApplication::activeModalWidget())
+        settle();
     QTest::keyClick(focus(), Qt::Key(key), modifiers);
     settle();
 }
