@@ -155,18 +155,6 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
         <translation>Buchung als wiederkehrend gemerkt</translation>
     </message>
     <message>
-        <source>The transaction form is not available in this build</source>
-        <translation>Das Buchungsformular ist in dieser Version nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The details window is not available in this build</source>
-        <translation>Das Detailfenster ist in dieser Version nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The recurring form is not available in this build</source>
-        <translation>Das Formular für wiederkehrende Buchungen ist in dieser Version nicht verfügbar</translation>
-    </message>
-    <message>
         <source>&amp;Insert New</source>
         <translation>Neu &amp;einfügen</translation>
     </message>

@@ -153,18 +153,6 @@ Both sides of the transfer will be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The transaction form is not available in this build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The details window is not available in this build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The recurring form is not available in this build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Insert New</source>
         <translation type="unfinished"></translation>
     </message>

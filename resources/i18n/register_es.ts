@@ -155,18 +155,6 @@ Se eliminarán ambos lados de la transferencia.</translation>
         <translation>Transacción memorizada como periódica</translation>
     </message>
     <message>
-        <source>The transaction form is not available in this build</source>
-        <translation>El formulario de transacción no está disponible en esta versión</translation>
-    </message>
-    <message>
-        <source>The details window is not available in this build</source>
-        <translation>La ventana de detalles no está disponible en esta versión</translation>
-    </message>
-    <message>
-        <source>The recurring form is not available in this build</source>
-        <translation>El formulario de transacciones periódicas no está disponible en esta versión</translation>
-    </message>
-    <message>
         <source>&amp;Insert New</source>
         <translation>&amp;Insertar nueva</translation>
     </message>

@@ -155,18 +155,6 @@ Les deux côtés du virement seront supprimés.</translation>
         <translation>Opération mémorisée comme récurrente</translation>
     </message>
     <message>
-        <source>The transaction form is not available in this build</source>
-        <translation>Le formulaire d’opération n’est pas disponible dans cette version</translation>
-    </message>
-    <message>
-        <source>The details window is not available in this build</source>
-        <translation>La fenêtre de détails n’est pas disponible dans cette version</translation>
-    </message>
-    <message>
-        <source>The recurring form is not available in this build</source>
-        <translation>Le formulaire d’opération récurrente n’est pas disponible dans cette version</translation>
-    </message>
-    <message>
         <source>&amp;Insert New</source>
         <translation>&amp;Insérer une nouvelle</translation>
     </message>

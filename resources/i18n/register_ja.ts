@@ -155,18 +155,6 @@ Both sides of the transfer will be deleted.</source>
         <translation>取引を定期取引として登録しました</translation>
     </message>
     <message>
-        <source>The transaction form is not available in this build</source>
-        <translation>このビルドでは取引フォームを利用できません</translation>
-    </message>
-    <message>
-        <source>The details window is not available in this build</source>
-        <translation>このビルドでは詳細ウィンドウを利用できません</translation>
-    </message>
-    <message>
-        <source>The recurring form is not available in this build</source>
-        <translation>このビルドでは定期取引フォームを利用できません</translation>
-    </message>
-    <message>
         <source>&amp;Insert New</source>
         <translation>新規挿入(&amp;I)</translation>
     </message>

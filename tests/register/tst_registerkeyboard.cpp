@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "CategoryRepository.h"
+#include "PreferencesRepository.h"
+#include "RegisterDelegate.h"
 #include "RegisterModel.h"
 #include "RegisterScreen.h"
 #include "RegisterTableView.h"
@@ -12,7 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QSettings>
 #include <QtTest>
 
 // Drives the register from the keyboard alone, in a shown, active window.
@@ -30,6 +34,9 @@ private slots:
     void typingOnTableKeepsEntry();
     void apostropheCopiesCellAbove();
     void twoDigitYearInDateEditor();
+    void twoLineModeMemoLine();
+    void payeeWordListOpensWithTransfers();
+    void columnMenuAndReset();
 };
 
 void TestRegisterKeyboard::initTestCase()
@@ -326,6 +333,110 @@ void TestRegisterKeyboard::twoDigitYearInDateEditor()
     w.model()->editDate = QStringLiteral("7/4/76");
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(w.fx.liveTransactions(checking).first().date, QDate(1976, 7, 4));
+}
+
+void TestRegisterKeyboard::twoLineModeMemoLine()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    w.fx.app()->preferencesRepository()->setBool(QStringLiteral("registerTwoLine"), true);
+    QVERIFY(w.show(checking));
+    QVERIFY(w.table()->isColumnHidden(RegisterColumn::Memo));
+    QCOMPARE(w.model()->headerData(RegisterColumn::Payee, Qt::Horizontal).toString(),
+        QStringLiteral("Payee / Memo"));
+    QCOMPARE(w.table()->verticalHeader()->defaultSectionSize(), 52);
+
+    w.press(Qt::Key_Return);
+    QVERIFY(w.waitForEditor(RegisterColumn::Date));
+    // The date editor covers the first line only, the payee editor both.
+    QCOMPARE(w.editor()->height(), 36);
+    w.press(Qt::Key_Tab);
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Payee));
+    QCOMPARE(w.editor()->objectName(), QStringLiteral("PayeeMemoEditor"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("payeeEdit"));
+    QCOMPARE(w.editor()->height(), 52);
+    w.type(QStringLiteral("Hardware Store"));
+    w.press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memoEdit"));
+    QVERIFY(QApplication::focusWidget()->font().italic());
+    w.type(QStringLiteral("hinges"));
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Category));
+    QCOMPARE(w.model()->editMemo, QStringLiteral("hinges"));
+    QCOMPARE(w.model()->editPayee, QStringLiteral("Hardware Store"));
+    // Back: Category -> memo line -> payee line.
+    w.press(Qt::Key_Backtab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Payee));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memoEdit"));
+    w.press(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("payeeEdit"));
+    // Save from the payee line: the memo comes along.
+    w.press(Qt::Key_Tab);
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Category));
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Payment));
+    w.type(QStringLiteral("12.34"));
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    const QList<Transaction> stored = w.fx.liveTransactions(checking);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().memo, QStringLiteral("hinges"));
+    QCOMPARE(stored.first().amount, qint64(-1234));
+
+    // Leaving two-line mode gives the Memo column back.
+    w.fx.app()->preferencesRepository()->setBool(QStringLiteral("registerTwoLine"), false);
+    w.screen->refresh();
+    QVERIFY(!w.table()->isColumnHidden(RegisterColumn::Memo));
+    QCOMPARE(w.table()->verticalHeader()->defaultSectionSize(), 36);
+}
+
+void TestRegisterKeyboard::payeeWordListOpensWithTransfers()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    w.fx.addAccount(QStringLiteral("Cash"));
+    w.fx.addAccount(QStringLiteral("Savings"));
+    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("shell"), -100);
+    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("Shell"), -100);
+    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("[Transfer] Cash"), -100);
+    QVERIFY(w.show(checking));
+    // Savings, then Cash (in reverse account order), then the stored payees;
+    // a transfer text already stored keeps its place, the own account never shows.
+    QCOMPARE(w.screen->delegate()->payeeWords(),
+        (QStringList { QStringLiteral("[Transfer] Savings"), QStringLiteral("Shell"),
+            QStringLiteral("[Transfer] Cash"), QStringLiteral("shell") }));
+}
+
+void TestRegisterKeyboard::columnMenuAndReset()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    w.fx.app()->preferencesRepository()->setBool(QStringLiteral("registerNewestFirst"), true);
+    QVERIFY(w.show(checking));
+    QCOMPARE(w.model()->sortOrder(), Qt::DescendingOrder);
+    QSettings().setValue(QStringLiteral("register/colHidden/0"), true);
+    QSettings().setValue(QStringLiteral("register/colHidden/8"), true);
+    QSettings().setValue(QStringLiteral("register/colHidden/6"), true);
+    w.screen->applyColumnLayout();
+    QVERIFY(!w.table()->isColumnHidden(RegisterColumn::Date));
+    QVERIFY(!w.table()->isColumnHidden(RegisterColumn::Balance));
+    QVERIFY(w.table()->isColumnHidden(RegisterColumn::Deposit));
+    w.table()->setColumnWidth(RegisterColumn::Payee, 321);
+    w.table()->sortByColumn(RegisterColumn::Payee, Qt::AscendingOrder);
+    QCOMPARE(QSettings().value(QStringLiteral("register/sortColumn")).toInt(), 2);
+
+    w.screen->resetColumnLayout();
+    QVERIFY(!w.table()->isColumnHidden(RegisterColumn::Deposit));
+    QCOMPARE(w.table()->columnWidth(RegisterColumn::Payee), 250);
+    QCOMPARE(w.model()->sortColumn(), 0);
+    QCOMPARE(w.model()->sortOrder(), Qt::DescendingOrder);
+    QCOMPARE(QSettings().value(QStringLiteral("register/sortColumn")).toInt(), 0);
+    QCOMPARE(QSettings().value(QStringLiteral("register/sortOrder")).toInt(), 1);
+
+    // The preference re-sorts at once.
+    w.fx.app()->preferencesRepository()->setBool(QStringLiteral("registerNewestFirst"), false);
+    QCOMPARE(w.model()->sortOrder(), Qt::AscendingOrder);
 }
 
 QTEST_MAIN(TestRegisterKeyboard)
