@@ -9,6 +9,7 @@
 #include "Money.h"
 #include "PreferencesRepository.h"
 #include "RecurringRepository.h"
+#include "RecurringService.h"
 #include "RegisterDelegate.h"
 #include "RegisterEntries.h"
 #include "RegisterLog.h"
@@ -65,27 +66,6 @@ QWidget *payeeMemoContainer(QWidget *widget)
             return w;
     }
     return nullptr;
-}
-
-QDate stepByFrequency(const QDate &date, Frequency frequency)
-{
-    switch (frequency) {
-    case Frequency::Daily:
-        return date.addDays(1);
-    case Frequency::Weekly:
-        return date.addDays(7);
-    case Frequency::Biweekly:
-        return date.addDays(14);
-    case Frequency::Quarterly:
-        return date.addMonths(3);
-    case Frequency::SemiAnnual:
-        return date.addMonths(6);
-    case Frequency::Annual:
-        return date.addYears(1);
-    case Frequency::Monthly:
-    default:
-        return date.addMonths(1);
-    }
 }
 
 QString amountErrorText(AmountParseError error, const QString &text, Currency currency)
@@ -1037,7 +1017,7 @@ void RegisterScreen::memorizeRow(int row)
     // The source transaction is the occurrence of its own date: the series
     // continues one period later, so its first posting is not a copy.
     if (item->startDate == source.date && item->nextDueDate <= source.date)
-        item->nextDueDate = stepByFrequency(source.date, item->frequency);
+        item->nextDueDate = RecurringService::nextOccurrence(source.date, item->frequency);
     item->updatedAt = item->createdAt;
     if (!m_appState->recurringRepository()->insert(*item)) {
         QMessageBox::warning(this, tr("Could Not Save"), tr("The recurring transaction could not be saved."));
