@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "SqlValues.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
@@ -46,6 +47,31 @@ Transaction readTransaction(const QSqlQuery &q)
     return t;
 }
 
+// Reads a row of the register statement (see registerEntries).
+void readRegisterRow(const QSqlQuery &q, const QString &accountId, Transaction *t)
+{
+    t->id = q.value(0).toString();
+    t->accountId = accountId;
+    t->date = readDate(q.value(1));
+    t->payee = q.value(2).toString();
+    t->memo = q.value(3).toString();
+    t->amount = q.value(4).toLongLong();
+    t->categoryId = q.value(5).toString();
+    t->checkNumber = q.value(6).toString();
+    const qint64 flags = q.value(7).toLongLong();
+    t->cleared = (flags & 1) != 0;
+    t->reconciled = (flags & 2) != 0;
+    t->isSplit = (flags & 4) != 0;
+    t->transferLinkId = q.value(8).toString();
+    t->transferDestAccountId = q.value(9).toString();
+    t->recurringId = q.value(10).toString();
+    t->version = q.value(11).toInt();
+    t->syncStatus = syncStatusFromString(q.value(12).toString());
+    t->serverId = q.value(13).toString();
+    t->createdAt = readTimestamp(q.value(14));
+    t->updatedAt = readTimestamp(q.value(15));
+}
+
 QList<Transaction> selectTransactions(QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     QList<Transaction> result;
@@ -86,6 +112,8 @@ QString quotedWords(const QString &text)
 TransactionRepository::TransactionRepository(Database *database, QObject *parent)
     : QObject(parent), m_database(database)
 { }
+
+TransactionRepository::~TransactionRepository() = default;
 
 QStringList TransactionRepository::distinctPayees() const
 {
@@ -156,19 +184,39 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
         result.append(opening);
     }
 
+    // Category names come from one small look-up table instead of a join per
+    // row: the result is that of "LEFT JOIN categories c ON t.category_id =
+    // c.id" (deleted categories included, a missing one giving no name), and
+    // rows of one category share one name string.
+    QHash<QString, QString> categoryNames;
+    {
+        QSqlQuery names(db);
+        names.setForwardOnly(true);
+        if (names.exec(QStringLiteral("SELECT id, name FROM categories"))) {
+            while (names.next())
+                categoryNames.insert(names.value(0).toString(), names.value(1).toString());
+        }
+    }
+
     QSqlQuery main(db);
     main.setForwardOnly(true);
-    main.prepare(
-        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
-                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
-                       "t.date ASC, t.created_at ASC")
-            .arg(columns));
+    // The account id and the deletion time are known from the conditions and
+    // the three flags travel as one integer: every cell costs a conversion in
+    // the driver, and this statement reads whole accounts.
+    main.prepare(QStringLiteral(
+        "SELECT t.id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, "
+        "t.cleared | (t.reconciled << 1) | (t.is_split << 2), t.transfer_link_id, "
+        "t.transfer_dest_account_id, "
+        "t.recurring_id, t.version, t.sync_status, t.server_id, t.created_at, t.updated_at FROM transactions "
+        "t "
+        "WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY t.date ASC, t.created_at ASC"));
     main.addBindValue(accountId);
     if (main.exec()) {
         while (main.next()) {
             RegisterEntry entry;
-            entry.transaction = readTransaction(main);
-            entry.categoryName = main.value(20).toString();
+            readRegisterRow(main, accountId, &entry.transaction);
+            if (!entry.transaction.categoryId.isEmpty())
+                entry.categoryName = categoryNames.value(entry.transaction.categoryId);
             balance += entry.transaction.amount;
             entry.runningBalance = balance;
             result.append(std::move(entry));
@@ -336,22 +384,37 @@ void bindTransactionBody(QSqlQuery &q, const Transaction &t)
 
 bool TransactionRepository::insert(const Transaction &transaction)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
-                             "category_id, check_number, cleared, "
-                             "reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
-                             "recurring_id, version, sync_status, "
-                             "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?)"));
+    QSqlDatabase &db = m_database->database();
+    // The query's driver pointer is guarded: it turns null when the
+    // connection it was prepared on goes away.
+    if (!m_insertQuery || m_insertQuery->driver() != db.driver()) {
+        m_insertQuery = std::make_unique<QSqlQuery>(db);
+        if (!m_insertQuery->prepare(
+                QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
+                               "category_id, check_number, "
+                               "cleared, reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
+                               "recurring_id, version, "
+                               "sync_status, server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?)"))) {
+            logFailure("TransactionRepository::insert", *m_insertQuery);
+            m_insertQuery.reset();
+            return false;
+        }
+    }
+    QSqlQuery &q = *m_insertQuery;
     q.addBindValue(transaction.id);
     q.addBindValue(transaction.accountId);
     bindTransactionBody(q, transaction);
     q.addBindValue(timestampValue(transaction.createdAt));
     q.addBindValue(timestampValue(transaction.updatedAt));
-    if (!q.exec()) {
+    const bool ok = q.exec();
+    if (!ok)
         logFailure("TransactionRepository::insert", q);
+    // Reset the statement so that it holds nothing open between calls.
+    q.finish();
+    if (!ok)
         return false;
-    }
     Q_EMIT transactionsChanged(transaction.accountId);
     return true;
 }

@@ -23,6 +23,7 @@ private Q_SLOTS:
 
     void insertAndReadBack();
     void insertFailures();
+    void insertReusesStatementAfterFailure();
     void unparsableDateStillReads();
     void registerWithoutTransactions();
     void registerOpeningBalanceAndRunningBalances();
@@ -145,6 +146,28 @@ void TestTransactionRepository::insertAndReadBack()
     const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0).categoryName, QStringLiteral("Food"));
+    // The register reads its rows with a statement of its own: same record.
+    const Transaction &inRegister = entries.at(0).transaction;
+    QCOMPARE(inRegister.id, r.id);
+    QCOMPARE(inRegister.accountId, r.accountId);
+    QCOMPARE(inRegister.date, r.date);
+    QCOMPARE(inRegister.payee, r.payee);
+    QCOMPARE(inRegister.memo, r.memo);
+    QCOMPARE(inRegister.amount, r.amount);
+    QCOMPARE(inRegister.categoryId, r.categoryId);
+    QCOMPARE(inRegister.checkNumber, r.checkNumber);
+    QVERIFY(inRegister.cleared && inRegister.reconciled && inRegister.isSplit);
+    QCOMPARE(inRegister.transferLinkId, r.transferLinkId);
+    QCOMPARE(inRegister.transferDestAccountId, r.transferDestAccountId);
+    QCOMPARE(inRegister.recurringId, r.recurringId);
+    QCOMPARE(inRegister.version, r.version);
+    QCOMPARE(inRegister.syncStatus, r.syncStatus);
+    QCOMPARE(inRegister.serverId, r.serverId);
+    QCOMPARE(inRegister.createdAt, r.createdAt);
+    QCOMPARE(inRegister.updatedAt, r.updatedAt);
+    QVERIFY(!inRegister.deletedAt);
+    QVERIFY(!entries.at(1).transaction.cleared && !entries.at(1).transaction.reconciled);
+    QVERIFY(!entries.at(1).transaction.isSplit);
     QVERIFY(entries.at(1).transaction.categoryId.isEmpty());
     QVERIFY(entries.at(1).categoryName.isEmpty());
 }
@@ -177,6 +200,32 @@ void TestTransactionRepository::insertFailures()
     noPayee.payee = QString();
     expectFailure(noPayee);
     QCOMPARE(changed.count(), 0);
+}
+
+void TestTransactionRepository::insertReusesStatementAfterFailure()
+{
+    QVERIFY(m_repo->insert(
+        DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 1), QStringLiteral("a"), 1)));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^TransactionRepository::insert failed: ")));
+    QVERIFY(!m_repo->insert(DatabaseFixture::makeTransaction(
+        QStringLiteral("missing"), QDate(2024, 1, 2), QStringLiteral("b"), 2)));
+    const Transaction c
+        = DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 3), QStringLiteral("c"), 3);
+    QVERIFY(m_repo->insert(c));
+    QCOMPARE(m_repo->findByAccount(m_account.id).size(), 2);
+    QCOMPARE(m_repo->findById(c.id)->payee, QStringLiteral("c"));
+
+    // A commit must not be held up by the kept statement.
+    QVERIFY(m_fixture->database()->beginTransaction());
+    QVERIFY(m_repo->insert(
+        DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 4), QStringLiteral("d"), 4)));
+    QVERIFY(m_fixture->database()->commit());
+    QVERIFY(m_fixture->reopen());
+    TransactionRepository fresh(m_fixture->database());
+    QCOMPARE(fresh.findByAccount(m_account.id).size(), 3);
+    QVERIFY(fresh.insert(
+        DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 5), QStringLiteral("e"), 5)));
 }
 
 void TestTransactionRepository::unparsableDateStillReads()
