@@ -44,6 +44,7 @@ RecurringScreen::RecurringScreen(AppState *appState, QWidget *parent) : QWidget(
     m_view->setObjectName(QStringLiteral("recurringView"));
     m_view->setModel(m_model);
     m_view->setAlternatingRowColors(true);
+    m_view->setWordWrap(false);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
@@ -64,6 +65,11 @@ RecurringScreen::RecurringScreen(AppState *appState, QWidget *parent) : QWidget(
 void RecurringScreen::refresh()
 {
     m_model->setItems(m_appState->recurringService()->allRecurring());
+    // Fit the fixed-width columns to their texts; Payee takes what is left.
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (column != 1)
+            m_view->resizeColumnToContents(column);
+    }
     const int due = m_appState->recurringService()->pendingCount();
     if (due <= 0) {
         m_dueLabel->clear();

@@ -73,6 +73,7 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     m_view->setObjectName(QStringLiteral("resultsView"));
     m_view->setModel(m_model);
     m_view->setAlternatingRowColors(true);
+    m_view->setWordWrap(false);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
