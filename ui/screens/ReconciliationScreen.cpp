@@ -278,6 +278,8 @@ void ReconciliationScreen::reload()
     QHash<QString, bool> remembered;
     for (int i = 0; i < m_transactions.size(); ++i)
         remembered.insert(m_transactions.at(i).id, m_marks.at(i));
+    const int previousRow = currentListRow();
+    const QString currentId = previousRow >= 0 ? m_transactions.at(previousRow).id : QString();
 
     m_transactions = m_appState->transactionRepository()->findUnreconciled(m_accountId);
     m_marks.clear();
@@ -308,6 +310,9 @@ void ReconciliationScreen::reload()
             amount->setForeground(QColor(negative));
         m_table->setItem(row, kAmountColumn, amount);
         m_table->setItem(row, 4, new QTableWidgetItem(transaction.cleared ? QStringLiteral("C") : QString()));
+        // Keep the keyboard on the row the user was working on.
+        if (!currentId.isEmpty() && transaction.id == currentId)
+            m_table->setCurrentCell(row, 2);
     }
     updateDifference();
 }

@@ -6,11 +6,14 @@
 #include "ReconciliationRepository.h"
 #include "ReconciliationScreen.h"
 #include "SmartAmountField.h"
+#include "SplitLineRepository.h"
 #include "TransactionRepository.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -404,6 +407,89 @@ private slots:
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTRY_VERIFY(answerer.answered());
         QCOMPARE(answerer.lastClassName(), QStringLiteral("TransactionFormDialog"));
+    }
+
+    // A transaction added through the form starts ticked when saved as
+    // cleared, and the user's untick of another row survives the reload.
+    void addThroughTheForm()
+    {
+        LedgerFixture fx;
+        QVERIFY(fx.isValid());
+        const QString account = fx.addAccount(QStringLiteral("Checking"));
+        fx.addTransaction(account, QDate(2020, 1, 1), QStringLiteral("Cleared"), -1000, true);
+        ReconciliationScreen screen(fx.app());
+        screen.setAccount(account);
+        auto *table = child<QTableWidget>(&screen, "reconcileTable");
+        rowCheck(table, 0)->setChecked(false);
+
+        DialogAnswerer answerer;
+        answerer.answerNext([](QWidget *w) {
+            child<QLineEdit>(w, "payeeEdit")->setText(QStringLiteral("Added"));
+            child<SmartAmountField>(w, "amountField")->setValue(12.34);
+            child<QCheckBox>(w, "clearedCheck")->setChecked(true);
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        screen.addTransaction();
+        QVERIFY(answerer.answered());
+        QCOMPARE(answerer.lastClassName(), QStringLiteral("TransactionFormDialog"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Cleared"));
+        QVERIFY(!rowCheck(table, 0)->isChecked());
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("Added"));
+        QVERIFY(rowCheck(table, 1)->isChecked());
+        QCOMPARE(fx.app()->transactionRepository()->findByAccount(account).size(), 2);
+    }
+
+    // Saving an edit replaces the transaction's stored split lines by the form's.
+    void editReplacesSplitLines()
+    {
+        LedgerFixture fx;
+        QVERIFY(fx.isValid());
+        const QString account = fx.addAccount(QStringLiteral("Checking"));
+        const QString food = fx.addCategory(QStringLiteral("Food"));
+        const QString home = fx.addCategory(QStringLiteral("Home"));
+        Transaction split;
+        split.accountId = account;
+        split.date = QDate(2024, 5, 1);
+        split.payee = QStringLiteral("Market");
+        split.amount = -3000;
+        split.isSplit = true;
+        split = fx.addTransaction(split);
+        for (const auto &[category, amount] : { std::pair { food, -1000 }, std::pair { home, -2000 } }) {
+            SplitLine line;
+            line.id = LedgerFixture::newId();
+            line.transactionId = split.id;
+            line.categoryId = category;
+            line.amount = amount;
+            line.createdAt = QDateTime::currentDateTimeUtc();
+            line.updatedAt = line.createdAt;
+            QVERIFY(fx.app()->splitLineRepository()->insert(line));
+        }
+        ReconciliationScreen screen(fx.app());
+        screen.setAccount(account);
+        child<QTableWidget>(&screen, "reconcileTable")->setCurrentCell(0, 2);
+
+        DialogAnswerer keep;
+        keep.answerNext([](QWidget *w) {
+            child<QLineEdit>(w, "payeeEdit")->setText(QStringLiteral("Market Hall"));
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        screen.editSelectedTransaction();
+        QVERIFY(keep.answered());
+        QCOMPARE(fx.app()->transactionRepository()->findById(split.id)->payee, QStringLiteral("Market Hall"));
+        QCOMPARE(fx.app()->splitLineRepository()->findByTransaction(split.id).size(), 2);
+
+        DialogAnswerer clear;
+        clear.answerNext([](QWidget *w) {
+            QMetaObject::invokeMethod(w, "onClearSplit");
+            child<SmartAmountField>(w, "amountField")->setValue(30.00);
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        screen.editSelectedTransaction();
+        QVERIFY(clear.answered());
+        QVERIFY(fx.app()->splitLineRepository()->findByTransaction(split.id).isEmpty());
+        QCOMPARE(child<QTableWidget>(&screen, "reconcileTable")->item(0, 2)->text(),
+            QStringLiteral("Market Hall"));
     }
 
     void coloursFollowThePalette_data()
