@@ -492,6 +492,61 @@ private slots:
             QStringLiteral("Market Hall"));
     }
 
+    void shortcuts_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("New") << QKeySequence(QKeySequence::New) << QStringLiteral("TransactionFormDialog");
+        QTest::newRow("Insert") << QKeySequence(Qt::Key_Insert) << QStringLiteral("TransactionFormDialog");
+        QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << QStringLiteral("TransactionFormDialog");
+        QTest::newRow("Del") << QKeySequence(Qt::Key_Delete) << QStringLiteral("QMessageBox");
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, dialogClass);
+        LedgerFixture fx;
+        QVERIFY(fx.isValid());
+        const QString account = fx.addAccount(QStringLiteral("Checking"));
+        fx.addTransaction(account, QDate(2024, 5, 1), QStringLiteral("Shop"), -100);
+        ReconciliationScreen screen(fx.app());
+        screen.setAccount(account);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *table = child<QTableWidget>(&screen, "reconcileTable");
+        table->setFocus();
+        table->setCurrentCell(0, 2);
+        DialogAnswerer answerer;
+        answerer.answerNext([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+        QTest::keySequence(table, keys);
+        QTRY_VERIFY(answerer.answered());
+        QCOMPARE(answerer.lastClassName(), dialogClass);
+        QCOMPARE(table->rowCount(), 1);
+    }
+
+    // Del while typing the statement balance edits the field and deletes no transaction.
+    void deleteKeyInTheBalanceField()
+    {
+        LedgerFixture fx;
+        QVERIFY(fx.isValid());
+        const QString account = fx.addAccount(QStringLiteral("Checking"));
+        fx.addTransaction(account, QDate(2024, 5, 1), QStringLiteral("Shop"), -100);
+        ReconciliationScreen screen(fx.app());
+        screen.setAccount(account);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        child<QTableWidget>(&screen, "reconcileTable")->setCurrentCell(0, 2);
+        auto *field = child<SmartAmountField>(&screen, "statementBalanceField");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        DialogAnswerer answerer;
+        answerer.pressNext(QMessageBox::No, 300);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTRY_VERIFY(answerer.answered() || answerer.timedOut());
+        QVERIFY(!answerer.answered());
+    }
+
     void coloursFollowThePalette_data()
     {
         QTest::addColumn<QColor>("window");

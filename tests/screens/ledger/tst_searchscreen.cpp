@@ -169,7 +169,7 @@ private slots:
         LedgerFixture fx;
         QVERIFY(fx.isValid());
         const QString account = fx.addAccount(QStringLiteral("Checking"));
-        const QString food = fx.addCategory(QStringLiteral("Food"));
+        const QString food = fx.addCategory(QStringLiteral("Diner Meals"));
         Transaction t;
         t.accountId = account;
         t.date = QDate(2024, 5, 1);
@@ -182,7 +182,7 @@ private slots:
         screen.reloadFilters();
         auto *categories = child<QComboBox>(&screen, "categoryFilter");
         QCOMPARE(categories->itemText(0), QStringLiteral("All Categories"));
-        categories->setCurrentIndex(categories->findText(QStringLiteral("Food")));
+        categories->setCurrentIndex(categories->findText(QStringLiteral("Diner Meals")));
         QCOMPARE(payees(screen.model()), QStringList { QStringLiteral("Diner") });
     }
 
