@@ -1,5 +1,6 @@
 // Grabs every ledger screen with sample rows, in the light and the dark
-// theme, into the folder given as the first argument.
+// theme, into the folder given as the first argument; an optional second
+// argument names a language (de, ja, ...) whose catalogue is loaded first.
 #include "AppState.h"
 #include "LedgerFixture.h"
 #include "PayeeScreen.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -34,6 +36,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestEnvironment::pinLocaleAndTimeZone();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTranslator translator;
+    if (!language.isEmpty() && translator.load(QStringLiteral(":/i18n/tallyworth_%1.qm").arg(language)))
+        QCoreApplication::installTranslator(&translator);
+    const QString suffix = language.isEmpty() ? QString() : QLatin1Char('-') + language;
     LedgerFixture fx;
     if (!fx.isValid())
         return 1;
@@ -56,20 +63,20 @@ int main(int argc, char **argv)
         fx.app()->themeManager()->setTheme(theme);
         ReconciliationScreen reconcile(fx.app());
         reconcile.setAccount(account);
-        grab(&reconcile, QSize(1100, 720), folder + QStringLiteral("/reconcile-%1.png").arg(theme));
+        grab(&reconcile, QSize(1100, 720), folder + QStringLiteral("/reconcile-%1%2.png").arg(theme, suffix));
         ReconciliationHistoryScreen history(fx.app());
         history.setAccount(account);
-        grab(&history, QSize(750, 500), folder + QStringLiteral("/history-%1.png").arg(theme));
+        grab(&history, QSize(750, 500), folder + QStringLiteral("/history-%1%2.png").arg(theme, suffix));
         SearchScreen search(fx.app());
         search.reloadFilters();
-        grab(&search, QSize(800, 550), folder + QStringLiteral("/search-%1.png").arg(theme));
+        grab(&search, QSize(800, 550), folder + QStringLiteral("/search-%1%2.png").arg(theme, suffix));
         PayeeScreen payees(fx.app());
         payees.refresh();
         payees.findChild<QListWidget *>()->item(1)->setSelected(true);
-        grab(&payees, QSize(550, 500), folder + QStringLiteral("/payees-%1.png").arg(theme));
+        grab(&payees, QSize(550, 500), folder + QStringLiteral("/payees-%1%2.png").arg(theme, suffix));
         RecurringScreen recurring(fx.app());
         recurring.refresh();
-        grab(&recurring, QSize(700, 500), folder + QStringLiteral("/recurring-%1.png").arg(theme));
+        grab(&recurring, QSize(700, 500), folder + QStringLiteral("/recurring-%1%2.png").arg(theme, suffix));
     }
     return 0;
 }
