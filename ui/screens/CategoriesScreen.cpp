@@ -30,11 +30,13 @@ CategoriesScreen::CategoriesScreen(AppState *appState, QWidget *parent) : QWidge
     header->addWidget(title);
     header->addStretch();
     searchEdit = new QLineEdit(this);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setPlaceholderText(tr("Search categories..."));
     searchEdit->setClearButtonEnabled(true);
     searchEdit->setMaximumWidth(280);
     header->addWidget(searchEdit);
     auto *newButton = new QPushButton(tr("+ New Category"), this);
+    newButton->setObjectName(QStringLiteral("newCategoryButton"));
     connect(newButton, &QPushButton::clicked, this, &CategoriesScreen::onCreateCategory);
     header->addWidget(newButton);
     layout->addLayout(header);
@@ -50,6 +52,8 @@ CategoriesScreen::CategoriesScreen(AppState *appState, QWidget *parent) : QWidge
     proxyModel->setDynamicSortFilter(true);
 
     treeView = new QTreeView(this);
+
+    treeView->setObjectName(QStringLiteral("treeView"));
     treeView->setModel(proxyModel);
     treeView->setAlternatingRowColors(true);
     treeView->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -33,6 +33,7 @@ void CategoryFormDialog::buildUi(const QString &parentName)
 
     if (!parentName.isEmpty()) {
         parentLabel = new QLabel(this);
+        parentLabel->setObjectName(QStringLiteral("parentLabel"));
         parentLabel->setTextFormat(Qt::PlainText);
         parentLabel->setText(parentName);
         parentLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -40,20 +41,29 @@ void CategoryFormDialog::buildUi(const QString &parentName)
     }
 
     nameEdit = new QLineEdit(this);
+
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setPlaceholderText(tr("Category name"));
     form->addRow(tr("&Name:"), nameEdit);
 
     typeCombo = new QComboBox(this);
+
+    typeCombo->setObjectName(QStringLiteral("typeCombo"));
     typeCombo->addItem(tr("Expense"), QStringLiteral("expense"));
     typeCombo->addItem(tr("Income"), QStringLiteral("income"));
     form->addRow(tr("&Type:"), typeCombo);
 
     taxRelevantCheck = new QCheckBox(tr("Tax-relevant"), this);
+
+    taxRelevantCheck->setObjectName(QStringLiteral("taxRelevantCheck"));
     taxRelevantCheck->setToolTip(tr("Mark this category for inclusion in tax-time reports."));
     form->addRow(QString(), taxRelevantCheck);
 
     taxCategoryLabel = new QLabel(tr("Tax &Code:"), this);
+
+    taxCategoryLabel->setObjectName(QStringLiteral("taxCategoryLabel"));
     taxCategoryEdit = new QLineEdit(this);
+    taxCategoryEdit->setObjectName(QStringLiteral("taxCategoryEdit"));
     taxCategoryEdit->setPlaceholderText(tr("e.g. charitable_contributions, mortgage_interest"));
     taxCategoryLabel->setBuddy(taxCategoryEdit);
     form->addRow(taxCategoryLabel, taxCategoryEdit);

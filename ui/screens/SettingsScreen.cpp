@@ -118,6 +118,8 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
     layout->setSpacing(0);
 
     categoryList = new QListWidget(this);
+
+    categoryList->setObjectName(QStringLiteral("categoryList"));
     applyFontRole(categoryList, FontRole::Body);
     categoryList->setFixedWidth(180);
     categoryList->setFrameShape(QFrame::NoFrame);
@@ -146,6 +148,8 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
         new QListWidgetItem(materialIcon(page.glyph, iconColour, 20), page.text, categoryList);
 
     pageStack = new QStackedWidget(this);
+
+    pageStack->setObjectName(QStringLiteral("pageStack"));
     categoryList->setCurrentRow(0);
     connect(categoryList, &QListWidget::currentRowChanged, this, &SettingsScreen::onCategoryChanged);
 
@@ -213,11 +217,13 @@ QWidget *SettingsScreen::buildGeneralPage()
 
     QFormLayout *appearance = makeForm();
     themeCombo = new QComboBox(page);
+    themeCombo->setObjectName(QStringLiteral("themeCombo"));
     themeCombo->addItem(tr("System Default"), QStringLiteral("system"));
     themeCombo->addItem(tr("Light"), QStringLiteral("light"));
     themeCombo->addItem(tr("Dark"), QStringLiteral("dark"));
     appearance->addRow(tr("Theme"), themeCombo);
     fontScaleCombo = new QComboBox(page);
+    fontScaleCombo->setObjectName(QStringLiteral("fontScaleCombo"));
     fontScaleCombo->addItem(tr("Small"), 85);
     fontScaleCombo->addItem(tr("Default"), 100);
     fontScaleCombo->addItem(tr("Medium"), 115);
@@ -230,11 +236,13 @@ QWidget *SettingsScreen::buildGeneralPage()
     layout->addWidget(makeSectionHeader(tr("Regional"), tr("Date and calendar preferences.")));
     QFormLayout *regional = makeForm();
     weekStartCombo = new QComboBox(page);
+    weekStartCombo->setObjectName(QStringLiteral("weekStartCombo"));
     weekStartCombo->addItem(tr("Sunday"), 7);
     weekStartCombo->addItem(tr("Monday"), 1);
     weekStartCombo->addItem(tr("Saturday"), 6);
     regional->addRow(tr("Week starts on"), weekStartCombo);
     languageCombo = new QComboBox(page);
+    languageCombo->setObjectName(QStringLiteral("languageCombo"));
     languageCombo->addItem(tr("System Default"), QStringLiteral("system"));
     // Each language is named in its own language.
     languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
@@ -281,6 +289,7 @@ QWidget *SettingsScreen::buildRegisterPage()
     display->setContentsMargins(12, 0, 0, 0);
     display->setSpacing(8);
     twoLineCheck = new QCheckBox(tr("Two-line rows"), page);
+    twoLineCheck->setObjectName(QStringLiteral("twoLineCheck"));
     twoLineCheck->setChecked(prefs->boolValue(QStringLiteral("registerTwoLine"), false));
     display->addWidget(twoLineCheck);
     display->addWidget(makeNote(tr("Show memo on a second line below the payee."), page));
@@ -293,6 +302,7 @@ QWidget *SettingsScreen::buildRegisterPage()
     sorting->setContentsMargins(12, 0, 0, 0);
     sorting->setSpacing(8);
     newestFirstCheck = new QCheckBox(tr("Show newest transactions first"), page);
+    newestFirstCheck->setObjectName(QStringLiteral("newestFirstCheck"));
     newestFirstCheck->setChecked(prefs->boolValue(QStringLiteral("registerNewestFirst"), false));
     sorting->addWidget(newestFirstCheck);
     sorting->addWidget(makeNote(tr("When enabled, the most recent transactions appear at the top."), page));
@@ -316,10 +326,12 @@ QWidget *SettingsScreen::buildDataSyncPage()
     sync->setContentsMargins(12, 0, 0, 0);
     sync->setSpacing(8);
     syncStatusLabel = new QLabel(page);
+    syncStatusLabel->setObjectName(QStringLiteral("syncStatusLabel"));
     syncStatusLabel->setWordWrap(true);
     syncStatusLabel->setTextFormat(Qt::RichText);
     sync->addWidget(syncStatusLabel);
     lastSyncLabel = new QLabel(page);
+    lastSyncLabel->setObjectName(QStringLiteral("lastSyncLabel"));
     // The error line is the server's or the network's text.
     lastSyncLabel->setTextFormat(Qt::PlainText);
     lastSyncLabel->setWordWrap(true);
@@ -327,12 +339,15 @@ QWidget *SettingsScreen::buildDataSyncPage()
     applyFontRole(lastSyncLabel, FontRole::Small);
     sync->addWidget(lastSyncLabel);
     syncButtonsWidget = new QWidget(page);
+    syncButtonsWidget->setObjectName(QStringLiteral("syncButtonsWidget"));
     auto *buttons = new QHBoxLayout(syncButtonsWidget);
     buttons->setContentsMargins(0, 8, 0, 0);
     buttons->setSpacing(8);
     syncNowButton = new QPushButton(tr("Sync Now"), syncButtonsWidget);
+    syncNowButton->setObjectName(QStringLiteral("syncNowButton"));
     syncNowButton->setStyleSheet(primaryButtonStyleSheet());
     forceSyncButton = new QPushButton(tr("Force Full Sync"), syncButtonsWidget);
+    forceSyncButton->setObjectName(QStringLiteral("forceSyncButton"));
     buttons->addWidget(syncNowButton);
     buttons->addWidget(forceSyncButton);
     buttons->addStretch();
@@ -348,7 +363,9 @@ QWidget *SettingsScreen::buildDataSyncPage()
     backup->setContentsMargins(12, 0, 0, 0);
     backup->setSpacing(8);
     auto *exportButton = new QPushButton(tr("Export Backup"), page);
+    exportButton->setObjectName(QStringLiteral("exportBackupButton"));
     auto *importButton = new QPushButton(tr("Import Backup"), page);
+    importButton->setObjectName(QStringLiteral("importBackupButton"));
     backup->addWidget(exportButton);
     backup->addWidget(importButton);
     backup->addStretch();
@@ -358,18 +375,21 @@ QWidget *SettingsScreen::buildDataSyncPage()
 
     addSectionBreak(layout);
     deletedAccountsWidget = new QWidget(page);
+    deletedAccountsWidget->setObjectName(QStringLiteral("deletedAccountsWidget"));
     auto *deleted = new QVBoxLayout(deletedAccountsWidget);
     deleted->setContentsMargins(0, 0, 0, 0);
     deleted->setSpacing(8);
     deleted->addWidget(
         makeSectionHeader(tr("Deleted Accounts"), tr("Accounts you've deleted can be restored here.")));
     deletedAccountsList = new QListWidget(deletedAccountsWidget);
+    deletedAccountsList->setObjectName(QStringLiteral("deletedAccountsList"));
     deletedAccountsList->setMaximumHeight(120);
     deletedAccountsList->setFrameShape(QFrame::StyledPanel);
     deleted->addWidget(deletedAccountsList);
     auto *restoreRow = new QHBoxLayout;
     restoreRow->addStretch();
     restoreButton = new QPushButton(tr("Restore Selected"), deletedAccountsWidget);
+    restoreButton->setObjectName(QStringLiteral("restoreButton"));
     restoreButton->setStyleSheet(primaryButtonStyleSheet());
     restoreButton->setEnabled(false);
     restoreRow->addWidget(restoreButton);
@@ -391,6 +411,7 @@ QWidget *SettingsScreen::buildAboutPage()
     applyFontRole(name, FontRole::PageTitle);
     layout->addWidget(name);
     versionLabel = new QLabel(tr("Version %1").arg(QCoreApplication::applicationVersion()), page);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
     versionLabel->setStyleSheet(secondaryStyle());
     layout->addWidget(versionLabel);
     layout->addSpacing(16);
