@@ -5,6 +5,12 @@
 #include "CategoryRepository.h"
 #include "TestEnvironment.h"
 
+#include "AuthClient.h"
+#include "Client.h"
+#include "FakeAccountService.h"
+#include "SyncTestServer.h"
+#include "TokenManager.h"
+
 #include <QDateTime>
 #include <QUuid>
 
@@ -26,6 +32,26 @@ public:
     {
         state = std::make_unique<AppState>();
         return state->initialize();
+    }
+
+    // A ledger whose account-service client talks to service and whose sync
+    // engine talks to sync, then signed in with tokens the service honours.
+    bool startSignedIn(FakeAccountService &service, SyncTestServer &sync)
+    {
+        qputenv("AUTH_BASE_URL", service.authBaseUrl().toUtf8());
+        qputenv("ACCOUNT_API_URL", service.accountApiUrl().toUtf8());
+        qputenv("SYNC_API_URL", sync.baseUrl().toString().toUtf8());
+        const bool ok = start();
+        qunsetenv("AUTH_BASE_URL");
+        qunsetenv("ACCOUNT_API_URL");
+        qunsetenv("SYNC_API_URL");
+        if (!ok)
+            return false;
+        const FakeAccountService::TokenPair tokens = service.issueTokens();
+        TavrAccount::Client *client = state->accountServiceClient();
+        client->tokenManager()->setTokens(tokens.accessToken, tokens.refreshToken);
+        client->authClient()->initialize();
+        return client->isAuthenticated();
     }
 
     static QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
