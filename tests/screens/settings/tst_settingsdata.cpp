@@ -287,9 +287,12 @@ void TestSettingsData::exportWritesArchive()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("PK"));
-    QCOMPARE(
-        m_ledger->state->backupService()->importBackup(bytes, BackupService::SkipExisting).totalSkipped(),
-        m_ledger->state->backupService()->importBackup(bytes, BackupService::SkipExisting).totalSkipped());
+    // Everything in the archive is what the ledger holds.
+    const int rows = 1 + int(m_ledger->state->categoryRepository()->findAll().size());
+    const BackupService::ImportResult again
+        = m_ledger->state->backupService()->importBackup(bytes, BackupService::SkipExisting);
+    QCOMPARE(again.totalImported(), 0);
+    QCOMPARE(again.totalSkipped(), rows);
 }
 
 void TestSettingsData::exportCancelledTouchesNothing()
