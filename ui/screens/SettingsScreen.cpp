@@ -144,8 +144,13 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
         { tr("Data & Sync"), 0xE627 },
         { tr("About"), 0xE88E },
     };
-    for (const auto &page : pages)
-        new QListWidgetItem(materialIcon(page.glyph, iconColour, 20), page.text, categoryList);
+    for (const auto &page : pages) {
+        QIcon icon = materialIcon(page.glyph, iconColour, 20);
+        // The selected row is filled with the accent colour: its glyph is
+        // drawn white like its text.
+        icon.addPixmap(materialIcon(page.glyph, Qt::white, 20).pixmap(20, 20), QIcon::Selected);
+        new QListWidgetItem(icon, page.text, categoryList);
+    }
 
     pageStack = new QStackedWidget(this);
 
@@ -428,10 +433,14 @@ QWidget *SettingsScreen::buildAboutPage()
     links->setTextFormat(Qt::RichText);
     links->setOpenExternalLinks(true);
     links->setContentsMargins(12, 0, 0, 0);
-    links->setText(QStringLiteral("<a href=\"https://tavrin.app/tallyworth\">%1</a><br>"
-                                  "<a href=\"https://play.google.com/store/apps/details?id=app.tavrin."
-                                  "tallyworth\">%2</a>")
-                       .arg(tr("Tavrin Tallyworth website"), tr("Google Play Store")));
+    // The palette's link colour is the framework's dark blue, unreadable on
+    // the dark theme; the links take the accent colour instead.
+    links->setText(
+        QStringLiteral("<a style=\"color:%3\" href=\"https://tavrin.app/tallyworth\">%1</a><br>"
+                       "<a style=\"color:%3\" href=\"https://play.google.com/store/apps/"
+                       "details?id=app.tavrin.tallyworth\">%2</a>")
+            .arg(tr("Tavrin Tallyworth website"), tr("Google Play Store"), byPalette("#4DB6AC", "#00796B")));
+
     layout->addWidget(links);
     layout->addStretch();
 

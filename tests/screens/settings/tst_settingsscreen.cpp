@@ -67,6 +67,8 @@ void TestSettingsScreen::initTestCase()
 void TestSettingsScreen::init()
 {
     m_ledger = std::make_unique<SettingsTestLedger>();
+    // The test-mode settings store outlives the temporary folders.
+    QSettings(QStringLiteral("Tavrin"), QStringLiteral("Tallyworth")).remove(QStringLiteral("ui/language"));
 }
 
 void TestSettingsScreen::cleanup()
@@ -76,6 +78,7 @@ void TestSettingsScreen::cleanup()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     weekStartDay() = m_weekStart;
     ThemeManager::setProcessFontScale(100);
+    QSettings(QStringLiteral("Tavrin"), QStringLiteral("Tallyworth")).remove(QStringLiteral("ui/language"));
 }
 
 void TestSettingsScreen::themeSelection_data()
