@@ -84,6 +84,15 @@ void selectByData(QComboBox *combo, const QVariant &value)
     }
 }
 
+// A message box with one OK button whose text is shown as it is: paths and
+// names in it are never read as markup.
+void showPlainMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 QLabel *makeNote(const QString &text, QWidget *parent)
 {
     auto *note = new QLabel(text, parent);
@@ -658,13 +667,12 @@ void SettingsScreen::exportBackup(QPushButton *button)
     QString error;
     const bool saved = appState->backupService()->saveBackup(path, &error);
     if (saved) {
-        QMessageBox::information(this, tr("Backup Complete"), tr("Backup saved to:\n%1").arg(path));
+        showPlainMessage(
+            this, QMessageBox::Information, tr("Backup Complete"), tr("Backup saved to:\n%1").arg(path));
     } else {
         qCWarning(lcSettings) << "Backup export to" << path << "failed:" << error;
-        QMessageBox box(QMessageBox::Warning, tr("Backup Failed"), tr("Could not write to:\n%1").arg(path),
-            QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Backup Failed"), tr("Could not write to:\n%1").arg(path));
     }
     button->setEnabled(true);
     button->setText(tr("Export Backup"));

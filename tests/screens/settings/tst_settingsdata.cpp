@@ -30,6 +30,7 @@ struct Answered
     QString buttonText; // the backup button's text while the message showed
     bool buttonEnabled = true;
     bool seen = false;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 Transaction makeTransaction(const QString &accountId, const QString &payee)
@@ -123,6 +124,8 @@ void TestSettingsData::answerMessage(Answered &answered, QPushButton *button)
         answered.seen = true;
         answered.title = w->windowTitle();
         answered.text = box ? box->text() : QString();
+        if (box)
+            answered.format = box->textFormat();
         if (button) {
             answered.buttonText = button->text();
             answered.buttonEnabled = button->isEnabled();
@@ -255,7 +258,7 @@ void TestSettingsData::exportWritesArchive()
     QVERIFY(m_ledger->start());
     m_ledger->addAccount(QStringLiteral("Checking"));
     build();
-    const QString target = m_ledger->env->filePath(QStringLiteral("out.zip"));
+    const QString target = m_ledger->env->filePath(QStringLiteral("<b>out.zip"));
     QString title;
     QString initial;
     QString filter;
@@ -278,6 +281,8 @@ void TestSettingsData::exportWritesArchive()
     QCOMPARE(filter, QStringLiteral("ZIP Files (*.zip)"));
     QCOMPARE(answered.title, QStringLiteral("Backup Complete"));
     QCOMPARE(answered.text, QStringLiteral("Backup saved to:\n") + target);
+    // The path is the user's text: never read as markup.
+    QCOMPARE(answered.format, Qt::PlainText);
     QCOMPARE(answered.buttonText, QStringLiteral("Exporting..."));
     QVERIFY(!answered.buttonEnabled);
     QCOMPARE(button->text(), QStringLiteral("Export Backup"));
@@ -326,6 +331,7 @@ void TestSettingsData::exportFailureIsReported()
     QVERIFY(answered.seen);
     QCOMPARE(answered.title, QStringLiteral("Backup Failed"));
     QCOMPARE(answered.text, QStringLiteral("Could not write to:\n") + target);
+    QCOMPARE(answered.format, Qt::PlainText);
     QVERIFY(!QFile::exists(target));
     QVERIFY(button->isEnabled());
 }
