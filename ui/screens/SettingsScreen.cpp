@@ -45,7 +45,7 @@
 
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcSettings, "tallyworth.ui.settings")
+Q_LOGGING_CATEGORY(lcSettingsScreen, "tallyworth.ui.settings")
 
 namespace {
 
@@ -606,14 +606,14 @@ void SettingsScreen::forceFullSync()
     const int transactions = appState->transactionRepository()->markAllPendingForResync();
     const int recurring = appState->recurringRepository()->markAllPendingForResync();
     const int reconciliations = appState->reconciliationRepository()->markAllPendingForResync();
-    qCInfo(lcSettings).noquote() << QStringLiteral(
-        "Force Full Sync: marked pending — accounts: %1 categories: %2 transactions: %3 "
-        "recurrings: %4 reconciliations: %5")
-                                        .arg(accounts)
-                                        .arg(categories)
-                                        .arg(transactions)
-                                        .arg(recurring)
-                                        .arg(reconciliations);
+    qCInfo(lcSettingsScreen).noquote()
+        << QStringLiteral("Force Full Sync: marked pending — accounts: %1 categories: %2 transactions: %3 "
+                          "recurrings: %4 reconciliations: %5")
+               .arg(accounts)
+               .arg(categories)
+               .arg(transactions)
+               .arg(recurring)
+               .arg(reconciliations);
     appState->preferencesRepository()->remove(lastSyncKey);
 
     appState->syncEngine()->syncNow();
@@ -670,7 +670,7 @@ void SettingsScreen::exportBackup(QPushButton *button)
         showPlainMessage(
             this, QMessageBox::Information, tr("Backup Complete"), tr("Backup saved to:\n%1").arg(path));
     } else {
-        qCWarning(lcSettings) << "Backup export to" << path << "failed:" << error;
+        qCWarning(lcSettingsScreen) << "Backup export to" << path << "failed:" << error;
         showPlainMessage(
             this, QMessageBox::Warning, tr("Backup Failed"), tr("Could not write to:\n%1").arg(path));
     }
@@ -711,7 +711,7 @@ void SettingsScreen::importBackup(QPushButton *button)
 
     const BackupService::ImportResult result = appState->backupService()->importBackup(bytes, mode);
     for (const QString &error : result.errors)
-        qCWarning(lcSettings).noquote() << "Backup import:" << error;
+        qCWarning(lcSettingsScreen).noquote() << "Backup import:" << error;
     if (result.aborted) {
         // The restore runs in one SQL transaction; a database error rolls all of it back.
         QMessageBox::warning(this, tr("Import Failed"),
@@ -751,7 +751,11 @@ void SettingsScreen::restoreSelectedAccount()
     const QListWidgetItem *item = deletedAccountsList->currentItem();
     if (!item)
         return;
-    const QString accountId = item->data(Qt::UserRole).toString();
+    restoreDeletedAccount(item->data(Qt::UserRole).toString());
+}
+
+void SettingsScreen::restoreDeletedAccount(const QString &accountId)
+{
     if (accountId.isEmpty())
         return;
     const std::optional<Account> account = appState->accountRepository()->findById(accountId);

@@ -33,6 +33,13 @@ public:
 
     // Re-reads the deleted accounts, the sign-in state and the sync state.
     void refresh();
+    // Restores a soft-deleted account with the transactions, recurring items
+    // and reconciliations deleted together with it (up to ten seconds
+    // before it), reloads the list and emits deletedAccountRestored().
+    void restoreDeletedAccount(const QString &accountId);
+    // Asks first; then marks every live row for upload, forgets the last pull
+    // time and starts a sync.
+    void forceFullSync();
 
 signals:
     // After a deleted account was restored and after a backup import: the
@@ -61,7 +68,6 @@ private:
 
     void refreshSyncState(bool mayFetchUser);
     void syncNow();
-    void forceFullSync();
     // Re-enables the sync buttons and refreshes once the engine leaves Syncing.
     void waitForSyncEnd(bool forceButtonToo);
     void finishSyncWait(bool forceButtonToo);
