@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "SqlValues.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
@@ -87,6 +88,8 @@ TransactionRepository::TransactionRepository(Database *database, QObject *parent
     : QObject(parent), m_database(database)
 { }
 
+TransactionRepository::~TransactionRepository() = default;
+
 QStringList TransactionRepository::distinctPayees() const
 {
     QStringList result;
@@ -156,19 +159,33 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
         result.append(opening);
     }
 
+    // Category names come from one small look-up table instead of a join per
+    // row: the result is that of "LEFT JOIN categories c ON t.category_id =
+    // c.id" (deleted categories included, a missing one giving no name), and
+    // rows of one category share one name string.
+    QHash<QString, QString> categoryNames;
+    {
+        QSqlQuery names(db);
+        names.setForwardOnly(true);
+        if (names.exec(QStringLiteral("SELECT id, name FROM categories"))) {
+            while (names.next())
+                categoryNames.insert(names.value(0).toString(), names.value(1).toString());
+        }
+    }
+
     QSqlQuery main(db);
     main.setForwardOnly(true);
     main.prepare(
-        QStringLiteral("SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
-                       "t.category_id = c.id WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY "
-                       "t.date ASC, t.created_at ASC")
+        QStringLiteral("SELECT %1 FROM transactions t WHERE t.account_id = ? AND t.deleted_at IS NULL "
+                       "ORDER BY t.date ASC, t.created_at ASC")
             .arg(columns));
     main.addBindValue(accountId);
     if (main.exec()) {
         while (main.next()) {
             RegisterEntry entry;
             entry.transaction = readTransaction(main);
-            entry.categoryName = main.value(20).toString();
+            if (!entry.transaction.categoryId.isEmpty())
+                entry.categoryName = categoryNames.value(entry.transaction.categoryId);
             balance += entry.transaction.amount;
             entry.runningBalance = balance;
             result.append(std::move(entry));
@@ -336,22 +353,37 @@ void bindTransactionBody(QSqlQuery &q, const Transaction &t)
 
 bool TransactionRepository::insert(const Transaction &transaction)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
-                             "category_id, check_number, cleared, "
-                             "reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
-                             "recurring_id, version, sync_status, "
-                             "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?)"));
+    QSqlDatabase &db = m_database->database();
+    // The query's driver pointer is guarded: it turns null when the
+    // connection it was prepared on goes away.
+    if (!m_insertQuery || m_insertQuery->driver() != db.driver()) {
+        m_insertQuery = std::make_unique<QSqlQuery>(db);
+        if (!m_insertQuery->prepare(
+                QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
+                               "category_id, check_number, "
+                               "cleared, reconciled, transfer_link_id, transfer_dest_account_id, is_split, "
+                               "recurring_id, version, "
+                               "sync_status, server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?)"))) {
+            logFailure("TransactionRepository::insert", *m_insertQuery);
+            m_insertQuery.reset();
+            return false;
+        }
+    }
+    QSqlQuery &q = *m_insertQuery;
     q.addBindValue(transaction.id);
     q.addBindValue(transaction.accountId);
     bindTransactionBody(q, transaction);
     q.addBindValue(timestampValue(transaction.createdAt));
     q.addBindValue(timestampValue(transaction.updatedAt));
-    if (!q.exec()) {
+    const bool ok = q.exec();
+    if (!ok)
         logFailure("TransactionRepository::insert", q);
+    // Reset the statement so that it holds nothing open between calls.
+    q.finish();
+    if (!ok)
         return false;
-    }
     Q_EMIT transactionsChanged(transaction.accountId);
     return true;
 }

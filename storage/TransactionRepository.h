@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Database;
+class QSqlQuery;
 
 class TransactionRepository final : public QObject
 {
@@ -20,6 +22,7 @@ class TransactionRepository final : public QObject
 
 public:
     TransactionRepository(Database *database, QObject *parent = nullptr);
+    ~TransactionRepository() override;
 
     // Distinct non-empty payees of live transactions of all accounts, byte order.
     QStringList distinctPayees() const;
@@ -60,4 +63,8 @@ Q_SIGNALS:
 
 private:
     Database *m_database;
+    // The insert statement, prepared once: imports and the recurring engine
+    // insert rows in bulk and preparing dominated their cost. Finalised by
+    // the driver when the connection closes.
+    std::unique_ptr<QSqlQuery> m_insertQuery;
 };

@@ -23,6 +23,7 @@ private Q_SLOTS:
 
     void insertAndReadBack();
     void insertFailures();
+    void insertReusesStatementAfterFailure();
     void unparsableDateStillReads();
     void registerWithoutTransactions();
     void registerOpeningBalanceAndRunningBalances();
@@ -177,6 +178,32 @@ void TestTransactionRepository::insertFailures()
     noPayee.payee = QString();
     expectFailure(noPayee);
     QCOMPARE(changed.count(), 0);
+}
+
+void TestTransactionRepository::insertReusesStatementAfterFailure()
+{
+    QVERIFY(m_repo->insert(
+        DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 1), QStringLiteral("a"), 1)));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^TransactionRepository::insert failed: ")));
+    QVERIFY(!m_repo->insert(DatabaseFixture::makeTransaction(
+        QStringLiteral("missing"), QDate(2024, 1, 2), QStringLiteral("b"), 2)));
+    const Transaction c
+        = DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 3), QStringLiteral("c"), 3);
+    QVERIFY(m_repo->insert(c));
+    QCOMPARE(m_repo->findByAccount(m_account.id).size(), 2);
+    QCOMPARE(m_repo->findById(c.id)->payee, QStringLiteral("c"));
+
+    // A commit must not be held up by the kept statement.
+    QVERIFY(m_fixture->database()->beginTransaction());
+    QVERIFY(m_repo->insert(
+        DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 4), QStringLiteral("d"), 4)));
+    QVERIFY(m_fixture->database()->commit());
+    QVERIFY(m_fixture->reopen());
+    TransactionRepository fresh(m_fixture->database());
+    QCOMPARE(fresh.findByAccount(m_account.id).size(), 3);
+    QVERIFY(fresh.insert(
+        DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 5), QStringLiteral("e"), 5)));
 }
 
 void TestTransactionRepository::unparsableDateStillReads()
