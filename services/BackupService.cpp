@@ -1,0 +1,492 @@
+#include "BackupService.h"
+
+#include "BookkeepingLog.h"
+#include "Database.h"
+#include "ZipArchive.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <exception>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+struct TableEntry
+{
+    const char *prefix; // folder in the archive, with its slash
+    const char *table;
+};
+
+// Table names in statements come only from this list, never from an archive.
+// The order puts rows after the rows they refer to.
+const TableEntry tableEntries[BackupService::tableCount] = {
+    { "accounts/", "accounts" },
+    { "categories/", "categories" },
+    { "transactions/", "transactions" },
+    { "split_lines/", "split_lines" },
+    { "recurring/", "recurring_transactions" },
+    { "reconciliations/", "reconciliations" },
+};
+
+const QString manifestName = QStringLiteral("manifest.json");
+
+// SQLite result codes of a statement refused for its own row (a constraint,
+// a type or size limit), as opposed to a failing database.
+bool isRecordError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok)
+        return false;
+    return code == 19 /* CONSTRAINT */ || code == 20 /* MISMATCH */ || code == 18 /* TOOBIG */
+        || code == 25 /* RANGE */;
+}
+
+QVariant bindingFor(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QVariant();
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        // Not a whole number, or outside 64 bits: 0.
+        return QVariant(qint64(value.toInteger(0)));
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return QVariant();
+}
+
+QString quoted(const QString &column)
+{
+    return QLatin1Char('"') + column + QLatin1Char('"');
+}
+
+// Raises the connection's page cache while it lives, then puts it back.
+class CacheBoost final
+{
+public:
+    explicit CacheBoost(QSqlDatabase &db) : m_db(db)
+    {
+        QSqlQuery query(m_db);
+        if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next())
+            m_previous = query.value(0).toString();
+        query.finish();
+        if (!m_previous.isEmpty())
+            query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    }
+    ~CacheBoost()
+    {
+        if (m_previous.isEmpty())
+            return;
+        bool ok = false;
+        const int previous = m_previous.toInt(&ok);
+        if (ok)
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous));
+    }
+    CacheBoost(const CacheBoost &) = delete;
+    CacheBoost &operator=(const CacheBoost &) = delete;
+
+private:
+    QSqlDatabase &m_db;
+    QString m_previous;
+};
+
+} // namespace
+
+int BackupService::ImportResult::totalImported() const
+{
+    return std::accumulate(imported.cbegin(), imported.cend(), 0);
+}
+
+int BackupService::ImportResult::totalSkipped() const
+{
+    return std::accumulate(skipped.cbegin(), skipped.cend(), 0);
+}
+
+// One table during an import: its columns and the statements prepared for it.
+struct BackupService::TableState
+{
+    QString name;
+    QSet<QString> columns;
+    bool hasSyncColumns = false;
+    std::unique_ptr<QSqlQuery> lookup;
+    QHash<QString, std::shared_ptr<QSqlQuery>> inserts; // by column list
+    QHash<QString, std::shared_ptr<QSqlQuery>> updates;
+};
+
+BackupService::BackupService(Database *database, QObject *parent) : QObject(parent), m_database(database)
+{ }
+
+QJsonObject BackupService::rowToJson(const QSqlQuery &query, const QStringList &columns)
+{
+    QJsonObject object;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant value = query.value(i);
+        QJsonValue json;
+        if (value.isNull()) {
+            json = QJsonValue(QJsonValue::Null);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::Short:
+                json = QJsonValue(value.toLongLong());
+                break;
+            case QMetaType::ULongLong:
+            case QMetaType::ULong:
+                json = QJsonValue(qint64(value.toULongLong()));
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                json = QJsonValue(value.toDouble());
+                break;
+            case QMetaType::Bool:
+                json = QJsonValue(value.toBool() ? 1 : 0);
+                break;
+            default:
+                json = QJsonValue(value.toString());
+                break;
+            }
+        }
+        object.insert(columns.at(i), json);
+    }
+    return object;
+}
+
+int BackupService::exportTable(
+    ZipArchive &zip, const QString &table, const QString &folder, QString *errorText)
+{
+    QSqlQuery query(m_database->database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table))) {
+        qCWarning(lcBookkeeping).noquote()
+            << "BackupService export query failed:" << query.lastError().text();
+        if (errorText)
+            *errorText = query.lastError().text();
+        return -1;
+    }
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns.append(record.fieldName(i));
+
+    int count = 0;
+    while (query.next()) {
+        const QJsonObject object = rowToJson(query, columns);
+        const QString id = object.value(QLatin1String("id")).toVariant().toString();
+        zip.addFile(QStringLiteral("%1/%2.json").arg(folder, id),
+            QJsonDocument(object).toJson(QJsonDocument::Indented));
+        ++count;
+    }
+    // A read that stops part-way (an I/O error, a corrupt page) must not pass
+    // for the end of the table.
+    if (query.lastError().isValid()) {
+        qCWarning(lcBookkeeping).noquote()
+            << "BackupService export query failed:" << query.lastError().text();
+        if (errorText)
+            *errorText = query.lastError().text();
+        return -1;
+    }
+    return count;
+}
+
+QByteArray BackupService::exportBackup(QString *errorText)
+{
+    // One read transaction, so the six tables come from the same moment.
+    const bool snapshot = m_database->beginTransaction();
+    const auto endSnapshot = [&] {
+        if (snapshot && !m_database->commit())
+            m_database->rollback();
+    };
+
+    static const char *const folders[tableCount]
+        = { "accounts", "categories", "transactions", "split_lines", "recurring", "reconciliations" };
+    static const char *const countKeys[tableCount] = { "accountCount", "categoryCount", "transactionCount",
+        "splitLineCount", "recurringCount", "reconciliationCount" };
+
+    ZipArchive zip;
+    QJsonObject manifest;
+    manifest.insert(QStringLiteral("version"), 1);
+    manifest.insert(QStringLiteral("exportedAt"),
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'")));
+    for (int i = 0; i < tableCount; ++i) {
+        QString error;
+        const int count = exportTable(
+            zip, QString::fromLatin1(tableEntries[i].table), QString::fromLatin1(folders[i]), &error);
+        if (count < 0) {
+            endSnapshot();
+            if (errorText)
+                *errorText = tr("The ledger could not be read for the backup: %1").arg(error);
+            return QByteArray();
+        }
+        manifest.insert(QString::fromLatin1(countKeys[i]), count);
+    }
+    endSnapshot();
+
+    zip.addFile(manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
+    QByteArray bytes = zip.finish();
+    if (bytes.isEmpty() && errorText)
+        *errorText = tr("The backup archive could not be built.");
+    return bytes;
+}
+
+bool BackupService::saveBackup(const QString &filePath, QString *errorText)
+{
+    QString error;
+    const QByteArray bytes = exportBackup(&error);
+    if (bytes.isEmpty()) {
+        if (errorText)
+            *errorText = error;
+        return false;
+    }
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errorText)
+            *errorText = tr("Could not write the backup file: %1").arg(file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QJsonObject BackupService::resetSyncFields(const QJsonObject &record)
+{
+    QJsonObject reset = record;
+    reset.insert(QStringLiteral("sync_status"), QStringLiteral("pending"));
+    reset.insert(QStringLiteral("server_id"), QJsonValue(QJsonValue::Null));
+    reset.insert(QStringLiteral("version"), 1);
+    return reset;
+}
+
+BackupService::WriteOutcome BackupService::importRecord(
+    TableState &table, const QJsonObject &record, ImportMode mode, QString *fatalError)
+{
+    const QJsonObject object = table.hasSyncColumns ? resetSyncFields(record) : record;
+    const QString id = object.value(QLatin1String("id")).toString();
+    if (id.isEmpty())
+        return WriteOutcome::Skipped;
+    // Only names the database reports as columns ever reach a statement.
+    const QStringList keys = object.keys();
+    for (const QString &key : keys) {
+        if (!table.columns.contains(key))
+            return WriteOutcome::Skipped;
+    }
+
+    if (!table.lookup) {
+        table.lookup = std::make_unique<QSqlQuery>(m_database->database());
+        table.lookup->prepare(QStringLiteral("SELECT id, updated_at FROM %1 WHERE id = ?").arg(table.name));
+    }
+    QSqlQuery &lookup = *table.lookup;
+    lookup.addBindValue(id);
+    bool found = false;
+    QString storedUpdatedAt;
+    if (lookup.exec() && lookup.next()) {
+        found = true;
+        storedUpdatedAt = lookup.value(1).toString();
+    }
+    lookup.finish();
+
+    const auto run = [&](QSqlQuery &statement) {
+        if (statement.exec())
+            return WriteOutcome::Written;
+        const QSqlError error = statement.lastError();
+        if (isRecordError(error))
+            return WriteOutcome::Failed;
+        if (fatalError)
+            *fatalError = error.text();
+        return WriteOutcome::Fatal;
+    };
+
+    const QString keyList = keys.join(QLatin1Char(','));
+    if (!found) {
+        std::shared_ptr<QSqlQuery> &insert = table.inserts[keyList];
+        if (!insert) {
+            QStringList columns;
+            QStringList placeholders;
+            for (const QString &key : keys) {
+                columns.append(quoted(key));
+                placeholders.append(QStringLiteral("?"));
+            }
+            insert = std::make_shared<QSqlQuery>(m_database->database());
+            insert->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table.name, columns.join(QLatin1String(", ")),
+                                    placeholders.join(QLatin1String(", "))));
+        }
+        for (const QString &key : keys)
+            insert->addBindValue(bindingFor(object.value(key)));
+        return run(*insert);
+    }
+
+    if (mode == SkipExisting)
+        return WriteOutcome::Skipped;
+    if (mode == KeepNewer) {
+        const QJsonValue incoming = object.value(QLatin1String("updated_at"));
+        const QString incomingText = incoming.isString() ? incoming.toString() : QString();
+        if (!incomingText.isEmpty() && !(incomingText > storedUpdatedAt))
+            return WriteOutcome::Skipped;
+    }
+
+    std::shared_ptr<QSqlQuery> &update = table.updates[keyList];
+    if (!update) {
+        QStringList assignments;
+        for (const QString &key : keys) {
+            if (key != QLatin1String("id"))
+                assignments.append(quoted(key) + QStringLiteral(" = ?"));
+        }
+        update = std::make_shared<QSqlQuery>(m_database->database());
+        update->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                            .arg(table.name, assignments.join(QLatin1String(", "))));
+    }
+    for (const QString &key : keys) {
+        if (key != QLatin1String("id"))
+            update->addBindValue(bindingFor(object.value(key)));
+    }
+    update->addBindValue(id);
+    return run(*update);
+}
+
+BackupService::ImportResult BackupService::importBackup(const QByteArray &archive, ImportMode mode)
+{
+    ImportResult result;
+    if (archive.isEmpty()) {
+        result.errors.append(tr("The backup file is empty."));
+        return result;
+    }
+    ZipArchive zip;
+    if (!zip.load(archive)) {
+        result.errors.append(tr("Failed to open ZIP archive"));
+        return result;
+    }
+    const int manifestIndex = zip.indexOf(manifestName);
+    const QByteArray manifestBytes = manifestIndex >= 0 ? zip.entryData(manifestIndex) : QByteArray();
+    if (manifestBytes.isEmpty()) {
+        result.errors.append(tr("Invalid backup: missing manifest.json"));
+        return result;
+    }
+    const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
+    const int version = manifest.value(QLatin1String("version")).toInt(0);
+    if (version != 1) {
+        result.errors.append(tr("Unsupported backup version: %1").arg(version));
+        return result;
+    }
+
+    QString fatalError;
+    const auto abort = [&]() {
+        m_database->rollback();
+        ImportResult failed;
+        failed.aborted = true;
+        failed.errors.append(
+            tr("The backup could not be restored because of a database error; nothing was changed: %1")
+                .arg(fatalError));
+        return failed;
+    };
+
+    // A restore touches every page of the tables and their indexes; a larger
+    // page cache for its duration keeps SQLite from spilling mid-transaction.
+    const CacheBoost cacheBoost(m_database->database());
+
+    if (!m_database->beginTransaction()) {
+        result.aborted = true;
+        result.errors.append(
+            tr("The backup could not be restored because of a database error; nothing was changed: %1")
+                .arg(m_database->database().lastError().text()));
+        return result;
+    }
+
+    for (int t = 0; t < tableCount; ++t) {
+        TableState table;
+        table.name = QString::fromLatin1(tableEntries[t].table);
+        {
+            QSqlQuery info(m_database->database());
+            if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table.name))) {
+                fatalError = info.lastError().text();
+                return abort();
+            }
+            while (info.next())
+                table.columns.insert(info.value(1).toString());
+        }
+        if (table.columns.isEmpty()) {
+            fatalError = tr("table %1 is missing").arg(table.name);
+            return abort();
+        }
+        table.hasSyncColumns = table.columns.contains(QStringLiteral("sync_status"));
+
+        const QString prefix = QString::fromLatin1(tableEntries[t].prefix);
+        // Records refused by a constraint, tried again after the rest: a
+        // category may come before the parent it refers to.
+        QList<QJsonObject> retry;
+        for (int i = 0; i < zip.entryCount(); ++i) {
+            const QString path = zip.entryName(i);
+            if (!path.startsWith(prefix) || !path.endsWith(QLatin1String(".json")))
+                continue;
+            WriteOutcome outcome = WriteOutcome::Skipped;
+            try {
+                const QJsonObject record = QJsonDocument::fromJson(zip.entryData(i)).object();
+                if (record.isEmpty()) {
+                    result.errors.append(tr("%1: invalid JSON").arg(path));
+                    continue;
+                }
+                outcome = importRecord(table, record, mode, &fatalError);
+                if (outcome == WriteOutcome::Failed)
+                    retry.append(record);
+            } catch (const std::exception &) {
+                result.errors.append(tr("%1: unexpected error").arg(path));
+                continue;
+            }
+            if (outcome == WriteOutcome::Fatal)
+                return abort();
+            if (outcome == WriteOutcome::Written)
+                ++result.imported[t];
+            else if (outcome == WriteOutcome::Skipped)
+                ++result.skipped[t];
+        }
+
+        while (!retry.isEmpty()) {
+            QList<QJsonObject> stillFailing;
+            int written = 0;
+            for (const QJsonObject &record : std::as_const(retry)) {
+                const WriteOutcome outcome = importRecord(table, record, mode, &fatalError);
+                if (outcome == WriteOutcome::Fatal)
+                    return abort();
+                if (outcome == WriteOutcome::Written) {
+                    ++written;
+                    ++result.imported[t];
+                } else if (outcome == WriteOutcome::Skipped) {
+                    ++result.skipped[t];
+                } else {
+                    stillFailing.append(record);
+                }
+            }
+            if (written == 0) {
+                result.skipped[t] += int(stillFailing.size());
+                break;
+            }
+            retry = stillFailing;
+        }
+    }
+
+    if (!m_database->commit()) {
+        fatalError = m_database->database().lastError().text();
+        return abort();
+    }
+    return result;
+}

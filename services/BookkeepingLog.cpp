@@ -1,0 +1,3 @@
+#include "BookkeepingLog.h"
+
+Q_LOGGING_CATEGORY(lcBookkeeping, "tallyworth.services")
