@@ -1,0 +1,138 @@
+// Load test: the register of an account with 100,000 transactions.
+#include "RegisterFixture.h"
+
+#include "AppState.h"
+#include "Database.h"
+#include "RegisterModel.h"
+#include "RegisterScreen.h"
+#include "RegisterTableView.h"
+#include "Transaction.h"
+#include "TransactionRepository.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPaintEvent>
+#include <QtTest>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+// Resident memory of this process in MiB (Linux).
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Counts the paints of the table's viewport.
+class PaintCounter final : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+class TestRegisterLoad final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hundredThousandRows();
+};
+
+void TestRegisterLoad::initTestCase()
+{
+    TestEnvironment::pinLocaleAndTimeZone();
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("TallyworthRegisterTest"));
+}
+
+void TestRegisterLoad::hundredThousandRows()
+{
+    RegisterFixture fx;
+    QVERIFY(fx.isValid());
+    const QString account = fx.addAccount(QStringLiteral("Checking"), 500000);
+    const QString food = fx.addCategory(QStringLiteral("Food"));
+    TransactionRepository *repo = fx.app()->transactionRepository();
+    QVERIFY(fx.app()->database()->beginTransaction());
+    const QDate start(2015, 1, 1);
+    const QDateTime created = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < kRows; ++i) {
+        Transaction t;
+        t.id = QStringLiteral("t%1").arg(i, 6, 10, QLatin1Char('0'));
+        t.accountId = account;
+        t.date = start.addDays(i / 30);
+        t.payee = QStringLiteral("Payee %1").arg(i % 300);
+        t.memo = i % 4 ? QString() : QStringLiteral("memo %1").arg(i);
+        t.amount = i % 10 ? -(1000 + i % 5000) : 250000;
+        t.categoryId = i % 3 ? food : QString();
+        t.createdAt = created;
+        t.updatedAt = created;
+        if (!repo->insert(t))
+            QFAIL("insert failed");
+    }
+    QVERIFY(fx.app()->database()->commit());
+    const double before = residentMiB();
+
+    RegisterScreen screen(fx.app());
+    screen.resize(1300, 800);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    PaintCounter counter;
+    screen.table()->viewport()->installEventFilter(&counter);
+
+    QElapsedTimer timer;
+    timer.start();
+    QList<RegisterEntry> entries = repo->registerEntries(account);
+    const qint64 readMs = timer.restart();
+    QCOMPARE(entries.size(), kRows + 1);
+
+    screen.model()->setRows(entries);
+    screen.table()->scrollToBottom();
+    screen.table()->viewport()->repaint();
+    const qint64 paintMs = timer.restart();
+    QVERIFY(counter.paints > 0);
+
+    entries.clear();
+    // The whole path the user sees: the screen's own refresh and the jump to
+    // the blank row at the bottom, painted.
+    screen.setAccount(account);
+    screen.table()->viewport()->repaint();
+    const qint64 openMs = timer.restart();
+    screen.model()->sort(RegisterColumn::Payee, Qt::AscendingOrder);
+    screen.table()->viewport()->repaint();
+    const qint64 sortMs = timer.restart();
+    screen.model()->sort(RegisterColumn::Date, Qt::DescendingOrder);
+    screen.table()->viewport()->repaint();
+    const qint64 newestFirstMs = timer.elapsed();
+    const double after = residentMiB();
+
+    qInfo(
+        "register of %d rows: read %lld ms, model reset to first paint %lld ms, setAccount to paint %lld ms, "
+        "sort by payee %lld ms, newest first %lld ms, memory +%.1f MiB (resident %.1f MiB)",
+        kRows, readMs, paintMs, openMs, sortMs, newestFirstMs, after - before, after);
+    QCOMPARE(screen.model()->rowCount(), kRows + 2);
+    QVERIFY2(paintMs < 300, "model reset to first paint must stay under 300 ms");
+    QVERIFY2(after - before < 150, "the register must stay under 150 MB");
+}
+
+QTEST_MAIN(TestRegisterLoad)
+#include "tst_registerload.moc"

@@ -1,0 +1,152 @@
+#include "AccountFormDialog.h"
+
+#include "FormAmount.h"
+#include "Money.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QUuid>
+#include <QVBoxLayout>
+
+AccountFormDialog::AccountFormDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("New Account"));
+    buildForm();
+}
+
+AccountFormDialog::AccountFormDialog(const Account &account, QWidget *parent)
+    : QDialog(parent), m_account(account), m_editing(true)
+{
+    setWindowTitle(tr("Edit Account"));
+    buildForm();
+    fillForm();
+}
+
+AccountFormDialog::~AccountFormDialog() = default;
+
+void AccountFormDialog::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setPlaceholderText(tr("Account name"));
+    form->addRow(tr("&Name:"), m_nameEdit);
+
+    m_typeCombo = new QComboBox(this);
+    m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
+    m_typeCombo->addItem(tr("Checking"), QStringLiteral("checking"));
+    m_typeCombo->addItem(tr("Savings"), QStringLiteral("savings"));
+    m_typeCombo->addItem(tr("Credit Card"), QStringLiteral("credit_card"));
+    m_typeCombo->addItem(tr("Cash"), QStringLiteral("cash"));
+    m_typeCombo->addItem(tr("Investment"), QStringLiteral("investment"));
+    m_typeCombo->addItem(tr("Other"), QStringLiteral("other"));
+    form->addRow(tr("&Type:"), m_typeCombo);
+
+    m_currencyCombo = new QComboBox(this);
+    m_currencyCombo->setObjectName(QStringLiteral("currencyCombo"));
+    m_currencyCombo->addItem(tr("USD ($)"), QStringLiteral("USD"));
+    m_currencyCombo->addItem(tr("EUR (€)"), QStringLiteral("EUR"));
+    m_currencyCombo->addItem(tr("GBP (£)"), QStringLiteral("GBP"));
+    m_currencyCombo->addItem(tr("CAD ($)"), QStringLiteral("CAD"));
+    m_currencyCombo->addItem(tr("AUD ($)"), QStringLiteral("AUD"));
+    m_currencyCombo->addItem(tr("JPY (¥)"), QStringLiteral("JPY"));
+    form->addRow(tr("&Currency:"), m_currencyCombo);
+
+    m_balanceSpin = new QDoubleSpinBox(this);
+    m_balanceSpin->setObjectName(QStringLiteral("balanceSpin"));
+    configureAmountSpinBox(m_balanceSpin, Currency::USD, true);
+    m_balanceSpin->setValue(0.0);
+    form->addRow(tr("Starting &Balance:"), m_balanceSpin);
+
+    const QLocale locale;
+    m_asOfEdit = new QDateEdit(QDate::currentDate(), this);
+    m_asOfEdit->setObjectName(QStringLiteral("asOfEdit"));
+    m_asOfEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    m_asOfEdit->setCalendarPopup(true);
+    m_asOfEdit->setLocale(locale);
+    auto *calendar = new QCalendarWidget(m_asOfEdit);
+    calendar->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(weekStartDay()));
+    calendar->setLocale(locale);
+    m_asOfEdit->setCalendarWidget(calendar);
+    form->addRow(tr("&As of:"), m_asOfEdit);
+
+    m_institutionEdit = new QLineEdit(this);
+    m_institutionEdit->setObjectName(QStringLiteral("institutionEdit"));
+    m_institutionEdit->setPlaceholderText(tr("Bank name (optional)"));
+    form->addRow(tr("&Institution:"), m_institutionEdit);
+
+    m_last4Edit = new QLineEdit(this);
+    m_last4Edit->setObjectName(QStringLiteral("last4Edit"));
+    m_last4Edit->setMaxLength(4);
+    m_last4Edit->setPlaceholderText(tr("Last 4 digits (optional)"));
+    form->addRow(tr("Account &Number:"), m_last4Edit);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(m_currencyCombo, &QComboBox::currentIndexChanged, this, &AccountFormDialog::onCurrencyChanged);
+
+    setMinimumWidth(400);
+    m_nameEdit->setFocus();
+}
+
+void AccountFormDialog::fillForm()
+{
+    m_nameEdit->setText(m_account.name);
+    const int typeIndex = m_typeCombo->findData(accountTypeToString(m_account.type));
+    if (typeIndex >= 0)
+        m_typeCombo->setCurrentIndex(typeIndex);
+    const int currencyIndex = m_currencyCombo->findData(currencyToString(m_account.currency));
+    if (currencyIndex >= 0)
+        m_currencyCombo->setCurrentIndex(currencyIndex);
+    m_balanceSpin->setValue(minorUnitsToAmount(m_account.startingBalance, selectedCurrency()));
+    m_institutionEdit->setText(m_account.institution);
+    m_last4Edit->setText(m_account.accountNumberLast4);
+}
+
+void AccountFormDialog::onCurrencyChanged()
+{
+    // The typed figure stays; only its decimals and symbol follow the currency.
+    configureAmountSpinBox(m_balanceSpin, selectedCurrency(), true);
+}
+
+Currency AccountFormDialog::selectedCurrency() const
+{
+    return currencyFromString(m_currencyCombo->currentData().toString());
+}
+
+Account AccountFormDialog::account() const
+{
+    Account result = m_account;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!m_editing) {
+        result.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        result.createdAt = now;
+    }
+    result.name = m_nameEdit->text().trimmed();
+    result.type = accountTypeFromString(m_typeCombo->currentData().toString());
+    result.currency = selectedCurrency();
+    result.startingBalance = amountToMinorUnits(m_balanceSpin->value(), result.currency);
+    result.institution = m_institutionEdit->text().trimmed();
+    result.accountNumberLast4 = m_last4Edit->text().trimmed();
+    result.updatedAt = now;
+    result.syncStatus = SyncStatus::Pending;
+    return result;
+}
+
+QDate AccountFormDialog::asOfDate() const
+{
+    return m_asOfEdit->date();
+}

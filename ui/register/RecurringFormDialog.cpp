@@ -1,0 +1,338 @@
+#include "RecurringFormDialog.h"
+
+#include "Account.h"
+#include "AccountRepository.h"
+#include "AppState.h"
+#include "Category.h"
+#include "CategoryRepository.h"
+#include "FormAmount.h"
+#include "StyleHelpers.h"
+#include "TransactionRepository.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRecurringForm, "tallyworth.ui.recurring")
+
+const QDate kEarliestDate(2000, 1, 1);
+
+} // namespace
+
+RecurringFormDialog::RecurringFormDialog(
+    AppState *appState, const RecurringTransaction &recurring, QWidget *parent)
+    : QDialog(parent), m_appState(appState), m_original(recurring), m_editMode(true)
+{
+    setWindowTitle(tr("Edit Recurring Transaction"));
+    buildForm();
+    populateAccounts();
+    populateCategories();
+    loadRecurring();
+}
+
+RecurringFormDialog::RecurringFormDialog(AppState *appState, QWidget *parent)
+    : QDialog(parent), m_appState(appState)
+{
+    setWindowTitle(tr("New Recurring Transaction"));
+    buildForm();
+    populateAccounts();
+    populateCategories();
+    m_startDateEdit->setDate(QDate::currentDate());
+    m_paymentRadio->setChecked(true);
+}
+
+RecurringFormDialog::~RecurringFormDialog() = default;
+
+RecurringFormDialog *RecurringFormDialog::createFromTransaction(
+    AppState *appState, const RecurringTransaction &seed, QWidget *parent)
+{
+    auto *dialog = new RecurringFormDialog(appState, seed, parent);
+    dialog->m_editMode = false;
+    dialog->isCreateFromSeed = true;
+    dialog->setWindowTitle(tr("Memorize Transaction"));
+    return dialog;
+}
+
+void RecurringFormDialog::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    layout->addLayout(form);
+
+    m_accountCombo = new QComboBox(this);
+    m_accountCombo->setObjectName(QStringLiteral("accountCombo"));
+    m_accountCombo->setEditable(false);
+    form->addRow(tr("Account:"), m_accountCombo);
+
+    auto *typeRow = new QHBoxLayout;
+    m_paymentRadio = new QRadioButton(tr("Payment"), this);
+    m_paymentRadio->setObjectName(QStringLiteral("paymentRadio"));
+    m_depositRadio = new QRadioButton(tr("Deposit"), this);
+    m_depositRadio->setObjectName(QStringLiteral("depositRadio"));
+    m_paymentRadio->setChecked(true);
+    typeRow->addWidget(m_paymentRadio);
+    typeRow->addWidget(m_depositRadio);
+    typeRow->addStretch();
+    form->addRow(tr("Type:"), typeRow);
+
+    m_payeeEdit = new QLineEdit(this);
+    m_payeeEdit->setObjectName(QStringLiteral("payeeEdit"));
+    m_payeeEdit->setPlaceholderText(tr("Start typing to search payees..."));
+    m_payeeCompleter = new QCompleter(this);
+    m_payeeCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_payeeCompleter->setFilterMode(Qt::MatchContains);
+    m_payeeCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    m_payeeCompleter->setMaxVisibleItems(10);
+    m_payeeEdit->setCompleter(m_payeeCompleter);
+    form->addRow(tr("Payee:"), m_payeeEdit);
+
+    m_amountSpin = new QDoubleSpinBox(this);
+    m_amountSpin->setObjectName(QStringLiteral("amountSpin"));
+    configureAmountSpinBox(m_amountSpin, Currency::USD);
+    m_amountSpin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->addRow(tr("Amount:"), m_amountSpin);
+
+    m_categoryCombo = new QComboBox(this);
+    m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    m_categoryCombo->setEditable(true);
+    m_categoryCombo->setInsertPolicy(QComboBox::NoInsert);
+    if (QCompleter *completer = m_categoryCombo->completer()) {
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+    }
+    form->addRow(tr("Category:"), m_categoryCombo);
+
+    m_memoEdit = new QLineEdit(this);
+    m_memoEdit->setObjectName(QStringLiteral("memoEdit"));
+    m_memoEdit->setPlaceholderText(tr("Optional"));
+    form->addRow(tr("Memo:"), m_memoEdit);
+
+    m_frequencyCombo = new QComboBox(this);
+    m_frequencyCombo->setObjectName(QStringLiteral("frequencyCombo"));
+    m_frequencyCombo->addItem(tr("Daily"), QStringLiteral("daily"));
+    m_frequencyCombo->addItem(tr("Weekly"), QStringLiteral("weekly"));
+    m_frequencyCombo->addItem(tr("Bi-weekly"), QStringLiteral("biweekly"));
+    m_frequencyCombo->addItem(tr("Monthly"), QStringLiteral("monthly"));
+    m_frequencyCombo->addItem(tr("Quarterly"), QStringLiteral("quarterly"));
+    m_frequencyCombo->addItem(tr("Semi-annual"), QStringLiteral("semi_annual"));
+    m_frequencyCombo->addItem(tr("Annual"), QStringLiteral("annual"));
+    m_frequencyCombo->setCurrentIndex(3);
+    form->addRow(tr("Frequency:"), m_frequencyCombo);
+
+    m_startDateEdit = new QDateEdit(this);
+    m_startDateEdit->setObjectName(QStringLiteral("startDateEdit"));
+    configureDateEdit(m_startDateEdit);
+    form->addRow(tr("Start Date:"), m_startDateEdit);
+
+    auto *endRow = new QHBoxLayout;
+    m_hasEndDateCheck = new QCheckBox(tr("Has end date"), this);
+    m_hasEndDateCheck->setObjectName(QStringLiteral("hasEndDateCheck"));
+    m_endDateEdit = new QDateEdit(this);
+    m_endDateEdit->setObjectName(QStringLiteral("endDateEdit"));
+    configureDateEdit(m_endDateEdit);
+    m_endDateEdit->setEnabled(false);
+    endRow->addWidget(m_hasEndDateCheck);
+    endRow->addWidget(m_endDateEdit, 1);
+    connect(m_hasEndDateCheck, &QCheckBox::toggled, this, &RecurringFormDialog::onHasEndDateToggled);
+    form->addRow(tr("End Date:"), endRow);
+
+    m_autoPostCheck = new QCheckBox(tr("Auto-post when due"), this);
+    m_autoPostCheck->setObjectName(QStringLiteral("autoPostCheck"));
+    form->addRow(QString(), m_autoPostCheck);
+
+    m_activeCheck = new QCheckBox(tr("Active"), this);
+    m_activeCheck->setObjectName(QStringLiteral("activeCheck"));
+    m_activeCheck->setChecked(true);
+    form->addRow(QString(), m_activeCheck);
+
+    layout->addSpacing(12);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    setMinimumWidth(480);
+    m_payeeEdit->setFocus();
+}
+
+void RecurringFormDialog::onHasEndDateToggled(bool checked)
+{
+    m_endDateEdit->setEnabled(checked);
+    // An end date is offered from the start date on, never from the edit's
+    // own initial date.
+    if (checked && m_endDateEdit->date() < m_startDateEdit->date())
+        m_endDateEdit->setDate(m_startDateEdit->date());
+}
+
+void RecurringFormDialog::populateAccounts()
+{
+    m_accountCombo->clear();
+    if (m_appState && m_appState->accountRepository()) {
+        const QList<Account> accounts = m_appState->accountRepository()->findAll();
+        for (const Account &account : accounts)
+            m_accountCombo->addItem(account.name, account.id);
+    }
+    connect(m_accountCombo, &QComboBox::currentIndexChanged, this, &RecurringFormDialog::onAccountChanged);
+    onAccountChanged();
+}
+
+void RecurringFormDialog::onAccountChanged()
+{
+    configureAmountSpinBox(m_amountSpin, selectedCurrency());
+    const QString accountId = m_accountCombo->currentData().toString();
+    if (accountId.isEmpty() || !m_appState || !m_appState->transactionRepository())
+        return;
+    // The completer owns the model and deletes the previous one.
+    m_payeeCompleter->setModel(new QStringListModel(
+        m_appState->transactionRepository()->payeesForAccount(accountId), m_payeeCompleter));
+}
+
+Currency RecurringFormDialog::selectedCurrency() const
+{
+    const QString accountId = m_accountCombo->currentData().toString();
+    if (accountId.isEmpty() || !m_appState || !m_appState->accountRepository())
+        return Currency::USD;
+    const std::optional<Account> account = m_appState->accountRepository()->findById(accountId);
+    return account ? account->currency : Currency::USD;
+}
+
+void RecurringFormDialog::populateCategories()
+{
+    m_categoryCombo->clear();
+    m_categoryCombo->addItem(tr("(none)"), QString());
+    if (!m_appState || !m_appState->categoryRepository())
+        return;
+    const QList<Category> categories = m_appState->categoryRepository()->findAll();
+    QHash<QString, QString> names;
+    for (const Category &category : categories)
+        names.insert(category.id, category.name);
+    for (const Category &category : categories) {
+        const auto parent
+            = category.parentId.isEmpty() ? names.constEnd() : names.constFind(category.parentId);
+        const QString text
+            = parent != names.constEnd() ? tr("%1 > %2").arg(parent.value(), category.name) : category.name;
+        m_categoryCombo->addItem(text, category.id);
+    }
+}
+
+void RecurringFormDialog::loadRecurring()
+{
+    int accountIndex = m_accountCombo->findData(m_original.accountId);
+    if (accountIndex < 0 && !m_original.accountId.isEmpty()) {
+        // The item's account was deleted: keep it on that account unless the
+        // user moves it, instead of quietly filing it under the first one.
+        std::optional<Account> stored;
+        if (m_appState && m_appState->accountRepository())
+            stored = m_appState->accountRepository()->findById(m_original.accountId);
+        m_accountCombo->addItem(
+            stored ? tr("%1 (deleted)").arg(stored->name) : tr("(deleted account)"), m_original.accountId);
+        accountIndex = m_accountCombo->count() - 1;
+    }
+    if (accountIndex >= 0)
+        m_accountCombo->setCurrentIndex(accountIndex);
+
+    if (m_original.amount < 0)
+        m_paymentRadio->setChecked(true);
+    else
+        m_depositRadio->setChecked(true);
+    m_payeeEdit->setText(m_original.payee);
+    const qint64 magnitude = m_original.amount < 0 ? -m_original.amount : m_original.amount;
+    m_amountSpin->setValue(minorUnitsToAmount(magnitude, selectedCurrency()));
+    m_memoEdit->setText(m_original.memo);
+
+    if (!m_original.categoryId.isEmpty()) {
+        int index = m_categoryCombo->findData(m_original.categoryId);
+        if (index < 0 && m_appState && m_appState->categoryRepository()) {
+            // A deleted category stays on the item until the user picks another.
+            if (const std::optional<Category> stored
+                = m_appState->categoryRepository()->findById(m_original.categoryId)) {
+                m_categoryCombo->addItem(tr("%1 (deleted)").arg(stored->name), m_original.categoryId);
+                index = m_categoryCombo->count() - 1;
+            }
+        }
+        if (index >= 0)
+            m_categoryCombo->setCurrentIndex(index);
+    }
+
+    const int frequencyIndex = m_frequencyCombo->findData(frequencyToString(m_original.frequency));
+    if (frequencyIndex >= 0)
+        m_frequencyCombo->setCurrentIndex(frequencyIndex);
+    m_startDateEdit->setDate(m_original.startDate);
+    if (m_original.endDate) {
+        m_hasEndDateCheck->setChecked(true);
+        m_endDateEdit->setDate(*m_original.endDate);
+    }
+    m_autoPostCheck->setChecked(m_original.autoPost);
+    m_activeCheck->setChecked(m_original.isActive);
+}
+
+RecurringTransaction RecurringFormDialog::recurring() const
+{
+    RecurringTransaction result = m_original;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!m_editMode) {
+        result.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        result.createdAt = now;
+    }
+    result.accountId = m_accountCombo->currentData().toString();
+    result.payee = m_payeeEdit->text().trimmed();
+    const qint64 magnitude = amountToMinorUnits(m_amountSpin->value(), selectedCurrency());
+    result.amount = m_paymentRadio->isChecked() ? -magnitude : magnitude;
+    result.categoryId = m_categoryCombo->currentData().toString();
+    result.memo = m_memoEdit->text().trimmed();
+    result.frequency = frequencyFromString(m_frequencyCombo->currentData().toString());
+
+    const QDate date = m_startDateEdit->date();
+    qCInfo(lcRecurringForm).noquote() << "RecurringFormDialog::recurring() — m_editMode=" << m_editMode
+                                      << "isCreateFromSeed=" << isCreateFromSeed << "widget.date=" << date
+                                      << "m_original.startDate=" << m_original.startDate
+                                      << "m_original.nextDueDate=" << m_original.nextDueDate;
+
+    if (m_hasEndDateCheck->isChecked())
+        result.endDate = m_endDateEdit->date();
+    else
+        result.endDate.reset();
+
+    result.startDate = date;
+    // An edit that keeps the start date continues the schedule where it was.
+    result.nextDueDate = (m_editMode && date == m_original.startDate) ? m_original.nextDueDate : date;
+
+    if (!result.startDate.isValid() || result.startDate < kEarliestDate) {
+        qCWarning(lcRecurringForm).noquote() << "RecurringFormDialog: rejecting invalid startDate"
+                                             << result.startDate << "— falling back to today";
+        result.startDate = QDate::currentDate();
+    }
+    if (!result.nextDueDate.isValid() || result.nextDueDate < kEarliestDate) {
+        qCWarning(lcRecurringForm).noquote()
+            << "RecurringFormDialog: rejecting invalid nextDueDate" << result.nextDueDate
+            << "— falling back to startDate" << result.startDate;
+        result.nextDueDate = result.startDate;
+    }
+
+    result.autoPost = m_autoPostCheck->isChecked();
+    result.isActive = m_activeCheck->isChecked();
+    if (m_editMode)
+        result.version = m_original.version + 1;
+    result.updatedAt = now;
+    result.syncStatus = SyncStatus::Pending;
+    return result;
+}

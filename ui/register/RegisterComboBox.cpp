@@ -1,0 +1,4 @@
+#include "RegisterComboBox.h"
+
+RegisterComboBox::RegisterComboBox(QWidget *parent) : QComboBox(parent)
+{ }

@@ -1,0 +1,3 @@
+#include "RegisterLog.h"
+
+Q_LOGGING_CATEGORY(lcRegister, "tallyworth.register")

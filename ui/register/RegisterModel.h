@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Enumerations.h"
+#include "RegisterEntry.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QString>
+
+struct Transaction;
+
+// The register's nine columns.
+namespace RegisterColumn {
+enum Column : int {
+    Date = 0,
+    CheckNumber = 1,
+    Payee = 2,
+    Category = 3,
+    Memo = 4,
+    Payment = 5,
+    Deposit = 6,
+    Cleared = 7,
+    Balance = 8,
+};
+constexpr int Count = 9;
+} // namespace RegisterColumn
+
+// The table behind an account's register and behind search results. Shows
+// the entries plus one blank row for a new transaction, and holds the edit
+// buffer: the texts of the row being typed. Typing never changes a stored
+// record; the register screen turns the buffer into a transaction.
+//
+// The row being edited is bound to its transaction's id, so re-sorting the
+// rows keeps the buffer on the same transaction.
+class RegisterModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RegisterModel)
+
+public:
+    explicit RegisterModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Replaces every entry (one model reset), sorts, ends any edit and
+    // clears the buffer.
+    void setRows(const QList<RegisterEntry> &entries);
+    // The entries in display order (a copy; use rowAt for single rows).
+    QList<RegisterEntry> rows() const;
+    int entryCount() const { return int(m_rows.size()); }
+    // The entry shown in a model row other than the blank row.
+    const RegisterEntry &rowAt(int row) const;
+    // Entry index of a model row, or -1 for the blank row and rows outside.
+    int entryIndex(int row) const;
+    int blankRow() const;
+    bool isBlankRow(int row) const { return row == blankRow(); }
+    // True for a row that shows a stored entry.
+    bool hasEntry(int row) const { return entryIndex(row) >= 0; }
+
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    void applySort();
+
+    bool twoLineMode() const { return m_twoLineMode; }
+    void setTwoLineMode(bool on) { m_twoLineMode = on; }
+
+    // Amount texts and typed amounts use this currency's minor units (whole
+    // yen for JPY). USD unless the register screen sets the account's.
+    Currency currency() const { return m_currency; }
+    void setCurrency(Currency currency) { m_currency = currency; }
+    QString amountText(qint64 amount) const;
+
+    // -1: the blank row is the edit target.
+    int editRow() const { return m_editRow; }
+    void setEditRow(int row);
+    // The stored transaction whose values are in the buffer (empty for the
+    // blank row and for the opening-balance row).
+    QString editTransactionId() const { return m_editTransactionId; }
+    bool isEditTarget(int row) const;
+
+    void clearEditBuffer();
+    void loadEditBuffer(const Transaction &transaction, const QString &categoryName);
+    void setBufferField(int column, const QString &text);
+    QString bufferField(int column) const;
+    // Announces a change of every cell of a row.
+    void emitRowChanged(int row);
+
+    static QColor paymentColor();
+    static QColor depositColor();
+    static QString splitText();
+
+    // The edit buffer; the delegate and the register screen write it directly.
+    QString editDate;
+    QString editCheckNumber;
+    QString editPayee;
+    QString editMemo;
+    QString editCategory;
+    QString editPayment;
+    QString editDeposit;
+    QString editCleared;
+    QString editCategoryId;
+    // Date text of the last new transaction committed from the blank row.
+    QString lastDate;
+
+signals:
+    void sortChanged(int column, Qt::SortOrder order);
+
+private:
+    QVariant storedData(const RegisterEntry &entry, int column, int role) const;
+    QString columnTitle(int column) const;
+    int rowOfEntryIndex(int entryIndex) const;
+    void rebindEditRow();
+
+    // The entries as set, and their display order (indices into m_rows).
+    QList<RegisterEntry> m_rows;
+    QList<int> m_order;
+    int m_sortColumn = RegisterColumn::Date;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_twoLineMode = false;
+    Currency m_currency = Currency::USD;
+    int m_editRow = -1;
+    QString m_editTransactionId;
+    // Entry index of the edited row; keeps an edit of the opening-balance row
+    // (which has no id) bound across a re-sort.
+    bool m_editingOpeningRow = false;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "RecurringTransaction.h"
+#include "SplitLine.h"
+#include "Transaction.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class AppState;
+class QLabel;
+class QPushButton;
+class RegisterDelegate;
+class RegisterModel;
+class RegisterTableView;
+
+// The register page of one account: title, balance and bank details above
+// the table of transactions with running balances, a blank row in which new
+// transactions are typed, and a line of hints below. Turns the model's edit
+// buffer into stored transactions (both legs of a transfer included),
+// deletes after a confirmation, opens the transaction dialogs and keeps the
+// column layout in the settings store.
+class RegisterScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RegisterScreen)
+
+public:
+    // appState is not owned.
+    explicit RegisterScreen(AppState *appState, QWidget *parent = nullptr);
+    ~RegisterScreen() override;
+
+    void setAccount(const QString &accountId);
+    QString accountId() const { return m_accountId; }
+    void refresh();
+    void insertNew();
+
+    void editSplits(int row);
+    void showDetails(int row);
+    void confirmDeleteTransaction(int row);
+    void toggleCleared(int row);
+    // Ctrl+M: memorizes the row as a monthly recurring transaction.
+    void memorizeRow(int row);
+
+    void showHint(const QString &text, int milliseconds);
+    void scrollToNewRow();
+    int rowOfTransaction(const QString &id) const;
+
+    void applyTwoLineMode(bool on);
+    void applyColumnLayout();
+    void saveSortSettings(int column, Qt::SortOrder order);
+
+    void focusNextField();
+    void focusPreviousField();
+    void commitEditorData();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab inside the two-line payee editor; public so the table can forward it.
+    bool focusNextPrevChild(bool next) override;
+
+    RegisterModel *model() const { return m_model; }
+    RegisterDelegate *delegate() const { return m_delegate; }
+    RegisterTableView *table() const { return m_table; }
+
+    // Default widths of columns 0 to 8.
+    static int defaultColumnWidth(int column);
+
+public slots:
+    void onContextMenu(const QPoint &pos);
+    void commitCurrentRow();
+    void deleteCurrentRow();
+    void copyFromAbove();
+    void advanceToNextField();
+    void advanceToPreviousField();
+    void startEditingRow(int row);
+    void newTransactionDialog();
+    void showHeaderContextMenu(const QPoint &pos);
+    void resetColumnLayout();
+
+signals:
+    void reconcileRequested(const QString &accountId);
+    void errorMessage(const QString &text);
+
+private:
+    struct FormResult
+    {
+        Transaction transaction;
+        QList<SplitLine> splitLines;
+    };
+    struct DetailsResult
+    {
+        bool editRequested = false;
+        bool wasDeleted = false;
+    };
+
+    // The dialogs, each run modally; empty when cancelled.
+    std::optional<FormResult> runTransactionForm(const Transaction &transaction);
+    std::optional<FormResult> runNewTransactionForm();
+    DetailsResult runDetailsDialog(const Transaction &transaction);
+    std::optional<RecurringTransaction> runMemorizeForm(const RecurringTransaction &seed);
+
+    void onReturnKey();
+    void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    void onClicked(const QModelIndex &index);
+    void onDoubleClicked(const QModelIndex &index);
+    void onSectionResized(int logicalIndex, int oldSize, int newSize);
+    void onPreferenceChanged(const QString &key);
+    bool isSplitAmountCell(const QModelIndex &index) const;
+    bool isOpeningRow(int row) const;
+    int nextField(int column, bool forward) const;
+    int firstVisibleField(bool forward) const;
+    void openEditorAt(const QModelIndex &index);
+    QWidget *editorAt(const QModelIndex &index) const;
+    // Stops a commit: the hint, the typed texts kept, the cell to fix current.
+    void refuseCommit(const QString &hint, int row, int column);
+    void reportWriteFailure(const QString &detail, int row, int column);
+    void sortTable(int column, Qt::SortOrder order);
+
+    AppState *m_appState;
+    QString m_accountId;
+    bool m_applyingLayout = false;
+    // Set while the screen writes, so that change signals of its own
+    // writes do not reload (and clear) the entry before the write is done.
+    bool m_writing = false;
+    bool m_refreshPending = false;
+
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_balanceLabel = nullptr;
+    QLabel *m_infoLabel = nullptr;
+    QLabel *m_hintLabel = nullptr;
+    QLabel *m_legendLabel = nullptr;
+    QPushButton *m_reconcileButton = nullptr;
+    RegisterTableView *m_table = nullptr;
+    RegisterModel *m_model = nullptr;
+    RegisterDelegate *m_delegate = nullptr;
+};
