@@ -244,7 +244,8 @@ void RecurringFormDialog::loadRecurring()
         if (m_appState && m_appState->accountRepository())
             stored = m_appState->accountRepository()->findById(m_original.accountId);
         m_accountCombo->addItem(
-            stored ? tr("%1 (deleted)").arg(stored->name) : tr("(deleted account)"), m_original.accountId);
+            stored ? tr("%1 (deleted)", "account").arg(stored->name) : tr("(deleted account)"),
+            m_original.accountId);
         accountIndex = m_accountCombo->count() - 1;
     }
     if (accountIndex >= 0)
@@ -265,7 +266,8 @@ void RecurringFormDialog::loadRecurring()
             // A deleted category stays on the item until the user picks another.
             if (const std::optional<Category> stored
                 = m_appState->categoryRepository()->findById(m_original.categoryId)) {
-                m_categoryCombo->addItem(tr("%1 (deleted)").arg(stored->name), m_original.categoryId);
+                m_categoryCombo->addItem(
+                    tr("%1 (deleted)", "category").arg(stored->name), m_original.categoryId);
                 index = m_categoryCombo->count() - 1;
             }
         }

@@ -32,7 +32,10 @@ enum Column { CategoryColumn = 0, AmountColumn = 1, MemoColumn = 2 };
 // was stored: it shows the old name but counts as no category.
 constexpr int kDeletedCategoryRole = Qt::UserRole + 1;
 
-const QString kProblemStyle = QStringLiteral("QComboBox { border: 2px solid #cc0000; }");
+QString problemColour()
+{
+    return isDarkPalette() ? QStringLiteral("#FF8A80") : QStringLiteral("#cc0000");
+}
 
 } // namespace
 
@@ -91,7 +94,7 @@ void SplitEditorDialog::buildDialog(const QList<SplitLine> &lines)
     m_problemLabel->setObjectName(QStringLiteral("problemLabel"));
     m_problemLabel->setTextFormat(Qt::PlainText);
     m_problemLabel->setWordWrap(true);
-    m_problemLabel->setStyleSheet(QStringLiteral("color: #cc0000;"));
+    m_problemLabel->setStyleSheet(QStringLiteral("color: %1;").arg(problemColour()));
     m_problemLabel->hide();
     layout->addWidget(m_problemLabel);
 
@@ -127,7 +130,8 @@ void SplitEditorDialog::buildDialog(const QList<SplitLine> &lines)
             if (m_appState && m_appState->categoryRepository())
                 stored = m_appState->categoryRepository()->findById(line.categoryId);
             combo->addItem(
-                stored ? tr("%1 (deleted)").arg(stored->name) : tr("(deleted category)"), QString());
+                stored ? tr("%1 (deleted)", "category").arg(stored->name) : tr("(deleted category)"),
+                QString());
             combo->setItemData(combo->count() - 1, true, kDeletedCategoryRole);
             combo->setCurrentIndex(combo->count() - 1);
         } else {
@@ -219,7 +223,7 @@ int SplitEditorDialog::firstRowWithoutCategory() const
 void SplitEditorDialog::markRow(int row, const QString &problem)
 {
     if (auto *combo = qobject_cast<QComboBox *>(m_table->cellWidget(row, CategoryColumn))) {
-        combo->setStyleSheet(kProblemStyle);
+        combo->setStyleSheet(QStringLiteral("QComboBox { border: 2px solid %1; }").arg(problemColour()));
         combo->setToolTip(problem);
     }
     m_problemLabel->setText(problem);

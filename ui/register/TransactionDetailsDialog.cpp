@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSizePolicy>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,6 +42,13 @@ QLabel *makeValueLabel(const QString &text, bool muted, bool wordWrap, QWidget *
     auto *label = new QLabel(text.isEmpty() ? QStringLiteral("\u2014") : text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wordWrap);
+    if (wordWrap) {
+        // Wrapped text takes the whole width of its form row, and the row
+        // grows to the wrapped height.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        label->setSizePolicy(policy);
+    }
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (muted)
         label->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedColour));
@@ -237,6 +245,8 @@ void TransactionDetailsDialog::buildContent()
         layout->addWidget(label);
     }
 
+    // Height beyond the content stays below it, above the buttons.
+    layout->addStretch(1);
     layout->addSpacing(12);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *editButton = buttons->addButton(tr("Edit..."), QDialogButtonBox::ActionRole);

@@ -215,7 +215,7 @@ void TransactionFormDialog::selectCategory(const QString &categoryId)
         // until the user picks another; it is never dropped silently.
         const std::optional<Category> stored = m_appState->categoryRepository()->findById(categoryId);
         if (stored) {
-            m_categoryCombo->addItem(tr("%1 (deleted)").arg(stored->name), categoryId);
+            m_categoryCombo->addItem(tr("%1 (deleted)", "category").arg(stored->name), categoryId);
             index = m_categoryCombo->count() - 1;
         }
     }
