@@ -1,0 +1,709 @@
+#include "SyncEngine.h"
+
+#include "SyncLog.h"
+#include "SyncPayload.h"
+
+#include "AccountRepository.h"
+#include "ApiClient.h"
+#include "CategoryRepository.h"
+#include "Database.h"
+#include "PreferencesRepository.h"
+#include "ReconciliationRepository.h"
+#include "RecurringRepository.h"
+#include "TransactionRepository.h"
+
+#include <QJsonValue>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QUuid>
+
+#include <algorithm>
+#include <optional>
+
+const QString SyncEngine::LastSyncTimestampKey = QStringLiteral("lastSyncTimestamp");
+
+namespace {
+
+constexpr int TransactionPollMs = 50;
+
+QLatin1String key(const char *name)
+{
+    return QLatin1String(name);
+}
+
+QString inFlightKey(const QString &entityType, const QString &entityId)
+{
+    return entityType + QLatin1Char('/') + entityId;
+}
+
+// The parts of a row that an update writes; creation time and sync status
+// are left out so that re-reading a row that is already stored as the
+// server has it writes nothing.
+template<typename Record> QJsonObject comparable(const Record &record)
+{
+    QJsonObject change = SyncPayload::change(record);
+    QJsonObject payload = change.value(key("payload")).toObject();
+    payload.remove(key("created_at"));
+    change.insert(key("payload"), payload);
+    return change;
+}
+
+} // namespace
+
+SyncEngine::SyncEngine(TavrAccount::ApiClient *apiClient, AccountRepository *accounts,
+    TransactionRepository *transactions, CategoryRepository *categories, RecurringRepository *recurring,
+    ReconciliationRepository *reconciliations, PreferencesRepository *preferences, QObject *parent)
+    : QObject(parent)
+    , m_apiClient(apiClient)
+    , m_accountRepository(accounts)
+    , m_transactionRepository(transactions)
+    , m_categoryRepository(categories)
+    , m_recurringRepository(recurring)
+    , m_reconciliationRepository(reconciliations)
+    , m_preferencesRepository(preferences)
+    , m_autoSyncTimer(new QTimer(this))
+    , m_debounceTimer(new QTimer(this))
+    , m_watchdog(new QTimer(this))
+    , m_transactionPoll(new QTimer(this))
+{
+    m_autoSyncTimer->setSingleShot(false);
+    connect(m_autoSyncTimer, &QTimer::timeout, this, &SyncEngine::syncNow);
+
+    m_debounceTimer->setSingleShot(true);
+    m_debounceTimer->setInterval(DebounceMs);
+    connect(m_debounceTimer, &QTimer::timeout, this, &SyncEngine::syncNow);
+
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, &SyncEngine::onRequestTimedOut);
+
+    m_transactionPoll->setInterval(TransactionPollMs);
+    connect(m_transactionPoll, &QTimer::timeout, this, &SyncEngine::onTransactionPoll);
+
+    if (m_apiClient) {
+        connect(m_apiClient, &TavrAccount::ApiClient::authenticationRequired, this,
+            &SyncEngine::onAuthenticationRequired);
+    }
+}
+
+SyncEngine::~SyncEngine() = default;
+
+QString SyncEngine::stateText(SyncState state)
+{
+    switch (state) {
+    case Idle:
+        return QStringLiteral("Synced");
+    case Syncing:
+        return QStringLiteral("Syncing...");
+    case Error:
+        return QStringLiteral("Sync error");
+    case Offline:
+        return QStringLiteral("Offline");
+    }
+    return QStringLiteral("Unknown");
+}
+
+void SyncEngine::setDatabase(Database *database)
+{
+    m_database = database;
+}
+
+void SyncEngine::setRequestTimeout(int milliseconds)
+{
+    m_requestTimeoutMs = std::max(0, milliseconds);
+}
+
+int SyncEngine::requestTimeout() const
+{
+    if (m_requestTimeoutMs > 0)
+        return m_requestTimeoutMs;
+    const int executor
+        = m_apiClient ? m_apiClient->requestTimeout() : TavrAccount::ApiClient::DefaultTimeoutMs;
+    return 4 * executor + 5000;
+}
+
+void SyncEngine::scheduleSync()
+{
+    m_debounceTimer->start();
+}
+
+void SyncEngine::startAutoSync(int intervalMs)
+{
+    m_autoSyncTimer->start(intervalMs);
+    syncNow();
+}
+
+void SyncEngine::stopAutoSync()
+{
+    m_autoSyncTimer->stop();
+}
+
+void SyncEngine::setState(SyncState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void SyncEngine::syncNow()
+{
+    if (isSignedIn && !isSignedIn()) {
+        m_resyncRequested = false;
+        m_startWhenFree = false;
+        setState(Idle);
+        return;
+    }
+    if (m_cycleRunning) {
+        m_resyncRequested = true;
+        return;
+    }
+    if (databaseBusy()) {
+        // Rows written inside an open transaction may still roll back; the
+        // cycle starts once it has ended.
+        if (!m_startWhenFree)
+            qCInfo(lcSync) << "Sync waits for the open database transaction to end";
+        m_startWhenFree = true;
+        m_transactionPoll->start();
+        return;
+    }
+    startCycle();
+}
+
+void SyncEngine::startCycle()
+{
+    m_startWhenFree = false;
+    m_resyncRequested = false;
+    m_cycleRunning = true;
+    m_state = Syncing;
+    emit stateChanged(Syncing);
+    pushChanges();
+}
+
+void SyncEngine::finishCycle()
+{
+    m_cycleRunning = false;
+    m_awaitedRequest = 0;
+    m_watchdog->stop();
+    m_inFlight.clear();
+    setState(Idle);
+    emit syncCompleted();
+    emit dataChanged();
+    if (m_resyncRequested) {
+        m_resyncRequested = false;
+        QTimer::singleShot(0, this, &SyncEngine::syncNow);
+    }
+}
+
+void SyncEngine::failCycle(const QString &text)
+{
+    m_cycleRunning = false;
+    m_awaitedRequest = 0;
+    m_watchdog->stop();
+    m_inFlight.clear();
+    m_failedRows.clear();
+    m_lastError = text;
+    setState(Error);
+    emit syncFailed(text);
+}
+
+void SyncEngine::onAuthenticationRequired()
+{
+    setState(Error);
+}
+
+bool SyncEngine::databaseBusy() const
+{
+    return m_database && m_database->inTransaction();
+}
+
+void SyncEngine::whenDatabaseFree(std::function<void()> step)
+{
+    if (!databaseBusy() && m_deferredSteps.isEmpty()) {
+        step();
+        return;
+    }
+    m_deferredSteps.append(std::move(step));
+    m_transactionPoll->start();
+}
+
+void SyncEngine::onTransactionPoll()
+{
+    if (databaseBusy())
+        return;
+    m_transactionPoll->stop();
+    while (!m_deferredSteps.isEmpty() && !databaseBusy()) {
+        const std::function<void()> step = m_deferredSteps.takeFirst();
+        step();
+    }
+    if (!m_deferredSteps.isEmpty()) {
+        m_transactionPoll->start();
+        return;
+    }
+    if (m_startWhenFree) {
+        m_startWhenFree = false;
+        syncNow();
+    }
+}
+
+void SyncEngine::armWatchdog(quint64 request)
+{
+    m_awaitedRequest = request;
+    m_watchdog->start(requestTimeout());
+}
+
+void SyncEngine::onRequestTimedOut()
+{
+    if (!m_cycleRunning || m_awaitedRequest == 0)
+        return;
+    const bool pushing = !m_inFlight.isEmpty();
+    qCWarning(lcSync) << "Sync request got no answer within" << requestTimeout() << "ms";
+    // The late reply, should it still come, is dropped by its serial.
+    m_awaitedRequest = 0;
+    failCycle(pushing ? QStringLiteral("Push failed (HTTP %1)").arg(0)
+                      : QStringLiteral("Pull failed (HTTP %1)").arg(0));
+}
+
+// ---- push ----------------------------------------------------------------
+
+void SyncEngine::pushChanges()
+{
+    QJsonArray changes;
+    for (const Account &row : m_accountRepository->findPendingSync())
+        changes.append(SyncPayload::change(row));
+    for (const Category &row : m_categoryRepository->findPendingSync())
+        changes.append(SyncPayload::change(row));
+    for (const RecurringTransaction &row : m_recurringRepository->findPendingSync())
+        changes.append(SyncPayload::change(row));
+    for (const Transaction &row : m_transactionRepository->findPendingSync())
+        changes.append(SyncPayload::change(row));
+    for (const Reconciliation &row : m_reconciliationRepository->findPendingSync())
+        changes.append(SyncPayload::change(row));
+
+    if (changes.isEmpty()) {
+        m_pendingChanges = QJsonArray();
+        startPull();
+        return;
+    }
+    qCInfo(lcSync).noquote() << "Pushing" << changes.size() << "changes (in batches of" << PushBatchSize
+                             << ")";
+    m_pendingChanges = changes;
+    pushNextBatch();
+}
+
+void SyncEngine::pushNextBatch()
+{
+    m_inFlight.clear();
+    if (m_pendingChanges.isEmpty()) {
+        startPull();
+        return;
+    }
+
+    const qsizetype count = std::min<qsizetype>(PushBatchSize, m_pendingChanges.size());
+    QJsonArray batch;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QJsonObject change = m_pendingChanges.at(i).toObject();
+        batch.append(change);
+        m_inFlight.insert(inFlightKey(change.value(key("entity_type")).toString(),
+                              change.value(key("entity_id")).toString()),
+            change);
+    }
+    // Drop the sent changes from the front without copying the rest each time.
+    QJsonArray rest;
+    for (qsizetype i = count; i < m_pendingChanges.size(); ++i)
+        rest.append(m_pendingChanges.at(i));
+    m_pendingChanges = rest;
+
+    qCInfo(lcSync).noquote() << "Push batch:" << count << "changes," << m_pendingChanges.size()
+                             << "remaining";
+
+    const quint64 request = ++m_requestSerial;
+    armWatchdog(request);
+    QPointer<SyncEngine> self(this);
+    m_apiClient->post(QStringLiteral("/sync/push"), QJsonObject { { key("changes"), batch } },
+        [self, request](bool ok, int status, const QJsonObject &body) {
+            if (!self || self->m_awaitedRequest != request)
+                return;
+            self->m_watchdog->stop();
+            self->whenDatabaseFree([self, request, ok, status, body] {
+                if (self && self->m_awaitedRequest == request)
+                    self->handlePushResponse(ok, status, body);
+            });
+        });
+}
+
+void SyncEngine::handlePushResponse(bool ok, int status, const QJsonObject &body)
+{
+    m_awaitedRequest = 0;
+    if (!ok) {
+        failCycle(QStringLiteral("Push failed (HTTP %1)").arg(status));
+        return;
+    }
+
+    const QJsonArray results = body.value(key("results")).toArray();
+    int accepted = 0;
+    int refused = 0;
+    const bool batched = m_database && m_database->beginTransaction();
+    for (const QJsonValue &value : results) {
+        const QJsonObject result = value.toObject();
+        const QString resultStatus = SyncPayload::readText(result.value(key("status")));
+        const QString entityId = SyncPayload::readText(result.value(key("entity_id")));
+        const QString serverId = SyncPayload::readText(result.value(key("server_id")));
+        const QString entityType = SyncPayload::readText(result.value(key("entity_type")));
+        if (resultStatus == QLatin1String("ok")) {
+            ++accepted;
+            markAccepted(entityType, entityId, serverId);
+        } else {
+            qCWarning(lcSync).noquote() << "Push result not ok — leaving record pending:" << entityType
+                                        << entityId << "status=" << resultStatus
+                                        << "message=" << SyncPayload::readText(result.value(key("message")));
+            ++refused;
+        }
+    }
+    if (batched && !m_database->commit()) {
+        m_database->rollback();
+        qCWarning(lcSync) << "Could not commit the synced marks of a push batch; the rows stay pending";
+    }
+    if (refused > 0) {
+        qCWarning(lcSync).noquote() << "Push batch:" << accepted << "ok," << refused
+                                    << "errors — failed records remain pending for next sync";
+    }
+    pushNextBatch();
+}
+
+void SyncEngine::markAccepted(const QString &entityType, const QString &entityId, const QString &serverId)
+{
+    const auto sent = m_inFlight.constFind(inFlightKey(entityType, entityId));
+    if (sent == m_inFlight.constEnd()) {
+        qCWarning(lcSync).noquote() << "Push result for a change that was not sent ignored:" << entityType
+                                    << entityId;
+        return;
+    }
+    const QJsonObject sentChange = sent.value();
+
+    // The row is marked only while it is still exactly what went up; an edit
+    // made while the batch was in flight stays pending for the next cycle.
+    // An answer without a server id keeps the one already stored.
+    const auto mark = [&](auto *repository) {
+        const auto current = repository->findById(entityId);
+        if (!current)
+            return;
+        if (SyncPayload::change(*current) != sentChange) {
+            qCInfo(lcSync).noquote() << "Row changed while its push was in flight; it stays pending:"
+                                     << entityType << entityId;
+            return;
+        }
+        repository->markSynced(entityId, serverId.isEmpty() ? current->serverId : serverId);
+    };
+
+    if (entityType == QLatin1String("account"))
+        mark(m_accountRepository);
+    else if (entityType == QLatin1String("transaction"))
+        mark(m_transactionRepository);
+    else if (entityType == QLatin1String("category"))
+        mark(m_categoryRepository);
+    else if (entityType == QLatin1String("recurring"))
+        mark(m_recurringRepository);
+    else if (entityType == QLatin1String("reconciliation"))
+        mark(m_reconciliationRepository);
+}
+
+// ---- pull ----------------------------------------------------------------
+
+void SyncEngine::startPull()
+{
+    const QString since = m_preferencesRepository->value(LastSyncTimestampKey, QString());
+    m_pullPageCount = 0;
+    pullChanges(since);
+}
+
+void SyncEngine::pullChanges(const QString &since)
+{
+    QUrlQuery query;
+    if (!since.isEmpty()) {
+        // "+" of a zone offset would read as a space on the server.
+        QString value = since;
+        value.replace(QLatin1Char('+'), QLatin1String("%2B"));
+        query.addQueryItem(QStringLiteral("since"), value);
+    }
+    query.addQueryItem(QStringLiteral("limit"), QString::number(PullLimit));
+
+    const quint64 request = ++m_requestSerial;
+    armWatchdog(request);
+    QPointer<SyncEngine> self(this);
+    m_apiClient->get(
+        QStringLiteral("/sync/pull"),
+        [self, request](bool ok, int status, const QJsonObject &body) {
+            if (!self || self->m_awaitedRequest != request)
+                return;
+            self->m_watchdog->stop();
+            self->whenDatabaseFree([self, request, ok, status, body] {
+                if (self && self->m_awaitedRequest == request)
+                    self->handlePullResponse(ok, status, body);
+            });
+        },
+        query);
+}
+
+void SyncEngine::handlePullResponse(bool ok, int status, const QJsonObject &body)
+{
+    m_awaitedRequest = 0;
+    if (!ok) {
+        failCycle(QStringLiteral("Pull failed (HTTP %1)").arg(status));
+        return;
+    }
+
+    m_failedRows.clear();
+    const bool batched = m_database && m_database->beginTransaction();
+
+    const auto arrayOf = [&body](const char *name) {
+        return body.value(key(name)).toArray();
+    };
+    applyAccounts(arrayOf("accounts"));
+    applyCategories(arrayOf("categories"));
+    if (body.contains(key("recurring_transactions")))
+        applyRecurring(arrayOf("recurring_transactions"));
+    else
+        applyRecurring(arrayOf("recurring"));
+    applyTransactionChange(arrayOf("transactions"));
+    applyReconciliation(arrayOf("reconciliations"));
+
+    // A row can depend on one that comes later in the page (a subcategory
+    // before its parent); retry the failed ones while that makes progress.
+    while (!m_failedRows.isEmpty()) {
+        const QList<FailedRow> retry = m_failedRows;
+        m_failedRows.clear();
+        for (const FailedRow &failed : retry) {
+            if (applyRow(failed.entity, failed.row) == Outcome::Failed)
+                m_failedRows.append(failed);
+        }
+        if (m_failedRows.size() == retry.size())
+            break;
+    }
+    const int unwritten = int(m_failedRows.size());
+    m_failedRows.clear();
+
+    const QString serverTime = SyncPayload::readText(body.value(key("server_time")));
+    // A page with rows that could not be written is not done: its server time
+    // is not stored, so the next cycle asks for those rows again.
+    if (unwritten == 0 && !serverTime.isEmpty())
+        m_preferencesRepository->set(LastSyncTimestampKey, serverTime);
+
+    if (batched && !m_database->commit()) {
+        m_database->rollback();
+        failCycle(tr("The changes from the server could not be saved to the ledger."));
+        return;
+    }
+
+    if (unwritten > 0) {
+        qCWarning(lcSync).noquote() << "Pull page left" << unwritten
+                                    << "rows unwritten; its server time is not stored";
+        failCycle(
+            tr("%n change(s) from the server could not be saved; they will be retried at the next sync.",
+                nullptr, unwritten));
+        return;
+    }
+
+    if (body.contains(key("integrity")))
+        checkIntegrity(body.value(key("integrity")).toObject());
+
+    const bool hasMore = body.value(key("has_more")) == QJsonValue(true);
+    ++m_pullPageCount;
+    if (hasMore && m_pullPageCount < MaxPullPages) {
+        pullChanges(serverTime);
+        return;
+    }
+    finishCycle();
+}
+
+void SyncEngine::checkIntegrity(const QJsonObject &integrity)
+{
+    const int server = SyncPayload::readInt(integrity.value(key("category_count")));
+    const int local = m_categoryRepository->countActive();
+    if (server >= 1 && server != local) {
+        qCWarning(lcSync).noquote() << "Category count mismatch: local=" << local << "server=" << server
+                                    << "(informational only — use Force Full Sync if data appears wrong)";
+    }
+}
+
+void SyncEngine::applyAccounts(const QJsonArray &rows)
+{
+    applyArray(Entity::Account, rows);
+}
+
+void SyncEngine::applyCategories(const QJsonArray &rows)
+{
+    applyArray(Entity::Category, rows);
+}
+
+void SyncEngine::applyRecurring(const QJsonArray &rows)
+{
+    applyArray(Entity::Recurring, rows);
+}
+
+void SyncEngine::applyTransactionChange(const QJsonArray &rows)
+{
+    applyArray(Entity::Transaction, rows);
+}
+
+void SyncEngine::applyReconciliation(const QJsonArray &rows)
+{
+    applyArray(Entity::Reconciliation, rows);
+}
+
+void SyncEngine::applyArray(Entity entity, const QJsonArray &rows)
+{
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        if (applyRow(entity, row) == Outcome::Failed)
+            m_failedRows.append(FailedRow { entity, row });
+    }
+}
+
+namespace {
+
+template<typename Record, typename Repository, typename FindByServerId>
+std::optional<Record> resolveLocal(
+    Record &record, const QString &clientId, Repository *repository, FindByServerId findByServerId)
+{
+    std::optional<Record> existing;
+    record.id = clientId;
+    if (!clientId.isEmpty())
+        existing = repository->findById(clientId);
+    if (!existing && !record.serverId.isEmpty()) {
+        const QString localId = findByServerId(record.serverId);
+        if (!localId.isEmpty()) {
+            record.id = localId;
+            existing = repository->findById(localId);
+        }
+    }
+    if (record.id.isEmpty())
+        record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return existing;
+}
+
+template<bool SoftDeletes, typename Record, typename Repository>
+bool writeRecord(
+    Repository *repository, const Record &record, const std::optional<Record> &existing, bool &skipped)
+{
+    skipped = false;
+    if (!existing) {
+        if (record.deletedAt) {
+            skipped = true;
+            return true;
+        }
+        return repository->insert(record);
+    }
+    if (existing->version > record.version) {
+        skipped = true;
+        return true;
+    }
+    // A local edit still waiting for its push is kept unless the server
+    // already holds a newer version of the row.
+    if (existing->syncStatus == SyncStatus::Pending && record.version <= existing->version) {
+        skipped = true;
+        return true;
+    }
+    const bool deleteLocally = SoftDeletes && record.deletedAt && !existing->deletedAt;
+    const bool alreadyStored = existing->syncStatus == SyncStatus::Synced
+        && comparable(*existing) == comparable(record) && existing->createdAt.isValid();
+    if (!alreadyStored || deleteLocally) {
+        if (!alreadyStored && !repository->update(record))
+            return false;
+    } else {
+        skipped = true;
+    }
+    if constexpr (SoftDeletes) {
+        if (deleteLocally)
+            return repository->softDelete(record.id);
+    }
+    return true;
+}
+
+bool brokenDate(const QDate &date)
+{
+    return !date.isValid() || date.year() < 2000;
+}
+
+} // namespace
+
+SyncEngine::Outcome SyncEngine::applyRow(Entity entity, const QJsonObject &row)
+{
+    const QString clientId = SyncPayload::readText(row.value(key("client_id")));
+    bool skipped = false;
+    bool ok = true;
+
+    switch (entity) {
+    case Entity::Account: {
+        Account record = SyncPayload::accountFromServer(row);
+        const auto existing = resolveLocal(record, clientId, m_accountRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("accounts"), id); });
+        ok = writeRecord<true>(m_accountRepository, record, existing, skipped);
+        break;
+    }
+    case Entity::Category: {
+        Category record = SyncPayload::categoryFromServer(row);
+        const auto existing = resolveLocal(record, clientId, m_categoryRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("categories"), id); });
+        ok = writeRecord<true>(m_categoryRepository, record, existing, skipped);
+        break;
+    }
+    case Entity::Recurring: {
+        RecurringTransaction record = SyncPayload::recurringFromServer(row);
+        const auto existing = resolveLocal(record, clientId, m_recurringRepository, [](const QString &id) {
+            return findLocalIdByServerId(QStringLiteral("recurring_transactions"), id);
+        });
+        if (brokenDate(record.nextDueDate)) {
+            qCWarning(lcSync).noquote()
+                << "applyRecurring: skipping server record with broken nextDueDate:" << record.id
+                << record.payee << record.nextDueDate.toString(Qt::ISODate);
+            return Outcome::Skipped;
+        }
+        ok = writeRecord<true>(m_recurringRepository, record, existing, skipped);
+        break;
+    }
+    case Entity::Transaction: {
+        Transaction record = SyncPayload::transactionFromServer(row);
+        const auto existing = resolveLocal(record, clientId, m_transactionRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("transactions"), id); });
+        if (brokenDate(record.date)) {
+            qCWarning(lcSync).noquote()
+                << "applyTransactionChange: skipping server record with broken date:" << record.id
+                << record.payee << record.date.toString(Qt::ISODate);
+            return Outcome::Skipped;
+        }
+        ok = writeRecord<true>(m_transactionRepository, record, existing, skipped);
+        break;
+    }
+    case Entity::Reconciliation: {
+        Reconciliation record = SyncPayload::reconciliationFromServer(row);
+        const auto existing = resolveLocal(record, clientId, m_reconciliationRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("reconciliations"), id); });
+        if (brokenDate(record.statementDate)) {
+            qCWarning(lcSync).noquote()
+                << "applyReconciliation: skipping server record with broken statementDate:" << record.id
+                << record.statementDate.toString(Qt::ISODate);
+            return Outcome::Skipped;
+        }
+        ok = writeRecord<false>(m_reconciliationRepository, record, existing, skipped);
+        break;
+    }
+    }
+    if (!ok)
+        return Outcome::Failed;
+    return skipped ? Outcome::Skipped : Outcome::Written;
+}
+
+QString SyncEngine::findLocalIdByServerId(const QString &table, const QString &serverId)
+{
+    // table is always one of the five fixed names, never text from the server.
+    QSqlQuery query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    if (!query.prepare(QStringLiteral("SELECT id FROM %1 WHERE server_id = ?").arg(table)))
+        return QString();
+    query.addBindValue(serverId);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
