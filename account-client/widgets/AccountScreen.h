@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QDateTime;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace TavrAccount {
+
+class Client;
+struct Device;
+struct Group;
+struct Session;
+struct User;
+
+// The account window: profile and password, the group, the registered
+// devices, the sign-in sessions and the deletion of the account, one page per
+// tab. Every page shows what its last completed request returned; nothing is
+// kept locally.
+class AccountScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AccountScreen)
+
+public:
+    // The value is both the row of the tab list and the index of the page.
+    enum class Tab {
+        Profile = 0,
+        Group = 1,
+        Devices = 2,
+        Security = 3,
+        DataPrivacy = 4,
+    };
+    Q_ENUM(Tab)
+
+    // client is not owned and must outlive the window. Sends no request.
+    explicit AccountScreen(Client *client, QWidget *parent = nullptr);
+    ~AccountScreen() override;
+
+    void setCurrentTab(Tab tab);
+    // Starts the profile, group, devices and sessions loads side by side.
+    void refresh();
+
+    // "Active now", "%1m ago", "%1h ago", "%1d ago", then the local date.
+    static QString relativeTime(const QDateTime &when);
+
+signals:
+    // The account was scheduled for deletion and the user closed the notice;
+    // the window does not sign out by itself.
+    void logoutRequested();
+
+private:
+    QWidget *createProfileTab();
+    QWidget *createGroupTab();
+    QWidget *createDevicesTab();
+    QWidget *createSecurityTab();
+    QWidget *createPrivacyTab();
+
+    void refreshProfile();
+    void refreshGroup();
+    void refreshDevices();
+    void refreshSessions();
+
+    void showProfile(const User &user);
+    void showGroup(const Group &group);
+    void showDevices(const QList<Device> &devices);
+    void showSessions(const QList<Session> &sessions);
+
+    void editDisplayName();
+    void changePassword(QPushButton *button);
+    void deleteAccount();
+    void joinGroup();
+    void removeMember(const QString &accountId, const QString &name);
+    void revokeInvitation(const QString &invitationId);
+    void inviteByEmail();
+    void generateInviteCode();
+    void leaveGroup();
+    void revokeSession(const QString &sessionId);
+    void removeDevice(const QString &deviceId, const QString &deviceName);
+
+    void showError(const QString &text);
+    void showSuccess(const QString &text);
+    QWidget *createCard(const QString &title, const QString &subtitle);
+    QFrame *createSeparator();
+    // Replaces the content widget of a list page (at index 2 of its layout).
+    QVBoxLayout *replaceContent(QVBoxLayout *pageLayout, QWidget *&content, int spacing);
+    void reloadLater(void (AccountScreen::*load)());
+
+    Client *m_client = nullptr;
+    QListWidget *m_tabList = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QLabel *m_displayNameLabel = nullptr;
+    QLabel *m_emailLabel = nullptr;
+    QPushButton *m_editNameButton = nullptr;
+    QVBoxLayout *m_groupLayout = nullptr;
+    QWidget *m_groupContent = nullptr;
+    QVBoxLayout *m_devicesLayout = nullptr;
+    QWidget *m_devicesContent = nullptr;
+    QVBoxLayout *m_securityLayout = nullptr;
+    QWidget *m_sessionsContent = nullptr;
+};
+
+} // namespace TavrAccount
