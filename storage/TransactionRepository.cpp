@@ -47,6 +47,31 @@ Transaction readTransaction(const QSqlQuery &q)
     return t;
 }
 
+// Reads a row of the register statement (see registerEntries).
+void readRegisterRow(const QSqlQuery &q, const QString &accountId, Transaction *t)
+{
+    t->id = q.value(0).toString();
+    t->accountId = accountId;
+    t->date = readDate(q.value(1));
+    t->payee = q.value(2).toString();
+    t->memo = q.value(3).toString();
+    t->amount = q.value(4).toLongLong();
+    t->categoryId = q.value(5).toString();
+    t->checkNumber = q.value(6).toString();
+    const qint64 flags = q.value(7).toLongLong();
+    t->cleared = (flags & 1) != 0;
+    t->reconciled = (flags & 2) != 0;
+    t->isSplit = (flags & 4) != 0;
+    t->transferLinkId = q.value(8).toString();
+    t->transferDestAccountId = q.value(9).toString();
+    t->recurringId = q.value(10).toString();
+    t->version = q.value(11).toInt();
+    t->syncStatus = syncStatusFromString(q.value(12).toString());
+    t->serverId = q.value(13).toString();
+    t->createdAt = readTimestamp(q.value(14));
+    t->updatedAt = readTimestamp(q.value(15));
+}
+
 QList<Transaction> selectTransactions(QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     QList<Transaction> result;
@@ -175,15 +200,21 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
 
     QSqlQuery main(db);
     main.setForwardOnly(true);
-    main.prepare(
-        QStringLiteral("SELECT %1 FROM transactions t WHERE t.account_id = ? AND t.deleted_at IS NULL "
-                       "ORDER BY t.date ASC, t.created_at ASC")
-            .arg(columns));
+    // The account id and the deletion time are known from the conditions and
+    // the three flags travel as one integer: every cell costs a conversion in
+    // the driver, and this statement reads whole accounts.
+    main.prepare(QStringLiteral(
+        "SELECT t.id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, "
+        "t.cleared | (t.reconciled << 1) | (t.is_split << 2), t.transfer_link_id, "
+        "t.transfer_dest_account_id, "
+        "t.recurring_id, t.version, t.sync_status, t.server_id, t.created_at, t.updated_at FROM transactions "
+        "t "
+        "WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY t.date ASC, t.created_at ASC"));
     main.addBindValue(accountId);
     if (main.exec()) {
         while (main.next()) {
             RegisterEntry entry;
-            entry.transaction = readTransaction(main);
+            readRegisterRow(main, accountId, &entry.transaction);
             if (!entry.transaction.categoryId.isEmpty())
                 entry.categoryName = categoryNames.value(entry.transaction.categoryId);
             balance += entry.transaction.amount;

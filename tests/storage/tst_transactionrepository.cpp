@@ -146,6 +146,28 @@ void TestTransactionRepository::insertAndReadBack()
     const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0).categoryName, QStringLiteral("Food"));
+    // The register reads its rows with a statement of its own: same record.
+    const Transaction &inRegister = entries.at(0).transaction;
+    QCOMPARE(inRegister.id, r.id);
+    QCOMPARE(inRegister.accountId, r.accountId);
+    QCOMPARE(inRegister.date, r.date);
+    QCOMPARE(inRegister.payee, r.payee);
+    QCOMPARE(inRegister.memo, r.memo);
+    QCOMPARE(inRegister.amount, r.amount);
+    QCOMPARE(inRegister.categoryId, r.categoryId);
+    QCOMPARE(inRegister.checkNumber, r.checkNumber);
+    QVERIFY(inRegister.cleared && inRegister.reconciled && inRegister.isSplit);
+    QCOMPARE(inRegister.transferLinkId, r.transferLinkId);
+    QCOMPARE(inRegister.transferDestAccountId, r.transferDestAccountId);
+    QCOMPARE(inRegister.recurringId, r.recurringId);
+    QCOMPARE(inRegister.version, r.version);
+    QCOMPARE(inRegister.syncStatus, r.syncStatus);
+    QCOMPARE(inRegister.serverId, r.serverId);
+    QCOMPARE(inRegister.createdAt, r.createdAt);
+    QCOMPARE(inRegister.updatedAt, r.updatedAt);
+    QVERIFY(!inRegister.deletedAt);
+    QVERIFY(!entries.at(1).transaction.cleared && !entries.at(1).transaction.reconciled);
+    QVERIFY(!entries.at(1).transaction.isSplit);
     QVERIFY(entries.at(1).transaction.categoryId.isEmpty());
     QVERIFY(entries.at(1).categoryName.isEmpty());
 }
