@@ -315,6 +315,9 @@ QWidget *MainWindow::buildEmptyStatePage()
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     hint->setMaximumWidth(480);
+    // A word-wrapped label in a row of stretches would otherwise take its
+    // narrowest width.
+    hint->setMinimumWidth(420);
     hint->setStyleSheet(QStringLiteral("color: %1;").arg(QStringLiteral("#6E8A7E")));
     applyFontRole(hint, FontRole::Small);
     auto *hintRow = new QHBoxLayout;
