@@ -11,9 +11,12 @@
 #include "MainWindow.h"
 #include "Money.h"
 #include "PreferencesRepository.h"
+#include "RecurringRepository.h"
+#include "RecurringTransaction.h"
 #include "RegisterScreen.h"
 #include "StatusBar.h"
 #include "SyncEngine.h"
+#include "ThemeManager.h"
 #include "TransactionRepository.h"
 #include "WelcomeScreen.h"
 
@@ -30,6 +33,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
 
@@ -104,6 +108,7 @@ private slots:
     void cleanup();
 
     void rowsShowBalancesAndColours();
+    void listStyleFollowsFontScale();
     void subtitles_data();
     void subtitles();
     void namesArePlainText();
@@ -119,6 +124,7 @@ private slots:
     void deletedElsewhereNotReselected();
     void lastViewedAccountReselected();
     void newAccountWithOpeningBalance();
+    void dueRecurringPostedAtStart();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -186,6 +192,23 @@ void TestMainWindow::rowsShowBalancesAndColours()
     }
     QCOMPARE(window.accountListWidget()->styleSheet(), accountListStyleSheet());
     QVERIFY(accountListStyleSheet().contains(QLatin1String("background-color: #152420;")));
+}
+
+void TestMainWindow::listStyleFollowsFontScale()
+{
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->app());
+    int base = ThemeManager::baseFont().pointSize();
+    if (base <= 0)
+        base = 10;
+    QVERIFY(window.accountListWidget()->styleSheet().contains(QStringLiteral("font-size: %1pt;").arg(base)));
+
+    m_fixture->app()->themeManager()->setFontScale(150);
+    const QString scaled = window.accountListWidget()->styleSheet();
+    m_fixture->app()->themeManager()->setFontScale(100);
+    QVERIFY2(scaled.contains(QStringLiteral("font-size: %1pt;").arg(base * 150 / 100)), qPrintable(scaled));
+    // The panel stays dark in the light theme.
+    QVERIFY(scaled.contains(QLatin1String("background-color: #152420;")));
 }
 
 void TestMainWindow::subtitles_data()
@@ -530,6 +553,45 @@ void TestMainWindow::newAccountWithOpeningBalance()
     QTRY_COMPARE(window.accountListWidget()->count(), 1);
     QCOMPARE(window.accountListWidget()->currentRow(), 0);
     QCOMPARE(rowLabels(window, 0).balance->text(), QStringLiteral("$250.00"));
+}
+
+void TestMainWindow::dueRecurringPostedAtStart()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 10000);
+    {
+        MainWindow quiet(m_fixture->app());
+        QCOMPARE(quiet.accountListRebuildCount(), 1);
+        QVERIFY(quiet.statusBar()->currentMessage().isEmpty());
+    }
+    const QDate today = QDate::currentDate();
+    auto item = [&](bool autoPost, const QString &payee) {
+        RecurringTransaction r;
+        r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.accountId = id;
+        r.payee = payee;
+        r.amount = -1000;
+        r.frequency = Frequency::Weekly;
+        r.startDate = today.addDays(-14);
+        r.nextDueDate = r.startDate;
+        r.autoPost = autoPost;
+        r.createdAt = QDateTime::currentDateTimeUtc();
+        r.updatedAt = r.createdAt;
+        QVERIFY(m_fixture->app()->recurringRepository()->insert(r));
+    };
+    item(true, QStringLiteral("Gym"));
+    item(false, QStringLiteral("Rent"));
+
+    MainWindow window(m_fixture->app());
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Auto-posted 3 recurring transaction(s)"));
+    QCOMPARE(window.accountListRebuildCount(), 2);
+    QCOMPARE(rowLabels(window, 0).balance->text(), formatMoney(7000, Currency::USD));
+    // The item that waits for confirmation is counted as due.
+    const QList<QLabel *> labels = window.statusBarWidgetPtr()->findChildren<QLabel *>();
+    bool dueShown = false;
+    for (QLabel *label : labels)
+        dueShown = dueShown
+            || (label->isVisibleTo(&window) && label->text().contains(QLatin1String("recurring due")));
+    QVERIFY(dueShown);
 }
 
 QTEST_MAIN(TestMainWindow)
