@@ -70,6 +70,8 @@ private:
     void onLoginSucceeded();
     void onLogoutCompleted();
     void onStartupRefresh(bool ok);
+    void startAutoSyncOnce();
+    void stopAutoSync();
 
     Database *m_database = nullptr;
     AccountRepository *m_accounts = nullptr;
@@ -89,4 +91,5 @@ private:
     SyncEngine *m_syncEngine = nullptr;
     ThemeManager *m_themeManager = nullptr;
     QString m_currentAccountId;
+    bool m_autoSyncActive = false;
 };

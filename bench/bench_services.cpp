@@ -203,11 +203,12 @@ QString reportSql(const Period &p)
     };
     add("account_summary",
         QStringLiteral(
-            "SELECT a.name, a.account_type, a.starting_balance + COALESCE(SUM(CASE WHEN t.cleared = 1 "
-            "THEN t.amount END), 0), COALESCE(SUM(CASE WHEN t.cleared = 0 THEN t.amount END), 0), "
-            "a.starting_balance + COALESCE(SUM(t.amount), 0) FROM accounts a LEFT JOIN transactions t "
-            "ON t.account_id = a.id AND t.deleted_at IS NULL WHERE a.deleted_at IS NULL GROUP BY a.id "
-            "ORDER BY a.sort_order, a.name;\n"));
+            "SELECT a.name, a.account_type, a.starting_balance + COALESCE(s.cleared, 0), "
+            "COALESCE(s.uncleared, 0), a.starting_balance + COALESCE(s.total, 0) FROM accounts a "
+            "LEFT JOIN (SELECT account_id, SUM(CASE WHEN cleared = 1 THEN amount END) AS cleared, "
+            "SUM(CASE WHEN cleared = 0 THEN amount END) AS uncleared, SUM(amount) AS total "
+            "FROM transactions WHERE deleted_at IS NULL GROUP BY account_id) s ON s.account_id = a.id "
+            "WHERE a.deleted_at IS NULL ORDER BY a.sort_order, a.name;\n"));
     add("cash_flow", monthly.arg(from, to, QString()));
     add("category_spending",
         QStringLiteral(
@@ -216,8 +217,7 @@ QString reportSql(const Period &p)
             .arg(name,
                 lines(from, to, QStringLiteral(" AND t.amount < 0"), QStringLiteral(" AND s.amount < 0"))));
     add("income_vs_expenses",
-        monthly.arg(
-            from, to, QStringLiteral(" AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '')")));
+        monthly.arg(from, to, QStringLiteral(" AND COALESCE(t.transfer_link_id, '') = ''")));
     add("payee_summary",
         QStringLiteral(
             "SELECT t.payee, SUM(t.amount) AS total, COUNT(*) FROM transactions t WHERE t.deleted_at IS "

@@ -73,6 +73,44 @@ QVariant bindingFor(const QJsonValue &value)
     return QVariant();
 }
 
+// A JSON string literal: quotes, backslashes and control characters escaped,
+// everything else as UTF-8.
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    for (const char ch : utf8) {
+        const auto byte = static_cast<unsigned char>(ch);
+        switch (byte) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xf];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
 QString quoted(const QString &column)
 {
     return QLatin1Char('"') + column + QLatin1Char('"');
@@ -134,14 +172,20 @@ struct BackupService::TableState
 BackupService::BackupService(Database *database, QObject *parent) : QObject(parent), m_database(database)
 { }
 
-QJsonObject BackupService::rowToJson(const QSqlQuery &query, const QStringList &columns)
+QByteArray BackupService::rowToJson(const QSqlQuery &query, const QList<QByteArray> &columns)
 {
-    QJsonObject object;
+    // The row's JSON object, indented, written directly: building a
+    // QJsonObject per row costs several times more than the row's query.
+    QByteArray text;
+    text.reserve(64 + columns.size() * 40);
+    text += "{\n";
     for (int i = 0; i < columns.size(); ++i) {
+        text += "    \"";
+        text += columns.at(i);
+        text += "\": ";
         const QVariant value = query.value(i);
-        QJsonValue json;
         if (value.isNull()) {
-            json = QJsonValue(QJsonValue::Null);
+            text += "null";
         } else {
             switch (value.typeId()) {
             case QMetaType::LongLong:
@@ -149,27 +193,32 @@ QJsonObject BackupService::rowToJson(const QSqlQuery &query, const QStringList &
             case QMetaType::UInt:
             case QMetaType::Long:
             case QMetaType::Short:
-                json = QJsonValue(value.toLongLong());
+                text += QByteArray::number(value.toLongLong());
                 break;
             case QMetaType::ULongLong:
             case QMetaType::ULong:
-                json = QJsonValue(qint64(value.toULongLong()));
+                text += QByteArray::number(qint64(value.toULongLong()));
                 break;
             case QMetaType::Double:
-            case QMetaType::Float:
-                json = QJsonValue(value.toDouble());
+            case QMetaType::Float: {
+                const double number = value.toDouble();
+                // JSON has no infinities or NaN.
+                text += qIsFinite(number) ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
+                                          : QByteArray("null");
                 break;
+            }
             case QMetaType::Bool:
-                json = QJsonValue(value.toBool() ? 1 : 0);
+                text += value.toBool() ? '1' : '0';
                 break;
             default:
-                json = QJsonValue(value.toString());
+                appendJsonString(text, value.toString());
                 break;
             }
         }
-        object.insert(columns.at(i), json);
+        text += i + 1 < columns.size() ? ",\n" : "\n";
     }
-    return object;
+    text += "}\n";
+    return text;
 }
 
 int BackupService::exportTable(
@@ -185,16 +234,21 @@ int BackupService::exportTable(
         return -1;
     }
     const QSqlRecord record = query.record();
-    QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns.append(record.fieldName(i));
+    QList<QByteArray> columns;
+    int idColumn = -1;
+    for (int i = 0; i < record.count(); ++i) {
+        QByteArray name;
+        appendJsonString(name, record.fieldName(i));
+        columns.append(name.mid(1, name.size() - 2));
+        if (record.fieldName(i) == QLatin1String("id"))
+            idColumn = i;
+    }
 
+    const QString pattern = folder + QStringLiteral("/%1.json");
     int count = 0;
     while (query.next()) {
-        const QJsonObject object = rowToJson(query, columns);
-        const QString id = object.value(QLatin1String("id")).toVariant().toString();
-        zip.addFile(QStringLiteral("%1/%2.json").arg(folder, id),
-            QJsonDocument(object).toJson(QJsonDocument::Indented));
+        const QString id = idColumn >= 0 ? query.value(idColumn).toString() : QString();
+        zip.addFile(pattern.arg(id), rowToJson(query, columns));
         ++count;
     }
     // A read that stops part-way (an I/O error, a corrupt page) must not pass

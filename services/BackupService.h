@@ -62,7 +62,8 @@ private:
     struct TableState;
 
     int exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText);
-    static QJsonObject rowToJson(const QSqlQuery &query, const QStringList &columns);
+    // The current row as an indented JSON object, one member per column.
+    static QByteArray rowToJson(const QSqlQuery &query, const QList<QByteArray> &columns);
     static QJsonObject resetSyncFields(const QJsonObject &record);
     WriteOutcome importRecord(
         TableState &table, const QJsonObject &record, ImportMode mode, QString *fatalError);

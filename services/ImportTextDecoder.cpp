@@ -42,8 +42,9 @@ constexpr char16_t windows1252High[32] = {
 
 QString decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding)
 {
+    // The caller has seen the two-byte byte-order mark; skip it.
     QStringDecoder decoder(encoding);
-    return decoder.decode(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
+    return decoder.decode(QByteArrayView(bytes).sliced(qMin<qsizetype>(2, bytes.size())));
 }
 
 } // namespace

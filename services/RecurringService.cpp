@@ -18,6 +18,17 @@ namespace {
 const QDate earliestValidDate(2000, 1, 1);
 constexpr int catchUpCap = 365;
 
+// Moves the item one period on; past its end date it becomes inactive.
+void advance(RecurringTransaction &item)
+{
+    item.nextDueDate = RecurringService::nextOccurrence(item.nextDueDate, item.frequency);
+    item.updatedAt = QDateTime::currentDateTimeUtc();
+    item.syncStatus = SyncStatus::Pending;
+    // The end date itself is still posted.
+    if (item.endDate && item.endDate->isValid() && item.nextDueDate > *item.endDate)
+        item.isActive = false;
+}
+
 } // namespace
 
 // What a unit of work changed; announced once it is committed, so that no
@@ -103,16 +114,6 @@ Transaction RecurringService::buildPosting(const RecurringTransaction &item) con
     posting.createdAt = now;
     posting.updatedAt = now;
     return posting;
-}
-
-static void advance(RecurringTransaction &item)
-{
-    item.nextDueDate = RecurringService::nextOccurrence(item.nextDueDate, item.frequency);
-    item.updatedAt = QDateTime::currentDateTimeUtc();
-    item.syncStatus = SyncStatus::Pending;
-    // The end date itself is still posted.
-    if (item.endDate && item.endDate->isValid() && item.nextDueDate > *item.endDate)
-        item.isActive = false;
 }
 
 void RecurringService::quarantine(RecurringTransaction item)

@@ -59,13 +59,14 @@ QList<ReportService::AccountSummaryRow> ReportService::accountSummary() const
     QList<AccountSummaryRow> rows;
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
+    // Summing per account first lets SQLite read the transactions in one pass.
     if (!query.exec(QStringLiteral(
-            "SELECT a.name, a.account_type, "
-            "a.starting_balance + COALESCE(SUM(CASE WHEN t.cleared = 1 THEN t.amount END), 0), "
-            "COALESCE(SUM(CASE WHEN t.cleared = 0 THEN t.amount END), 0), "
-            "a.starting_balance + COALESCE(SUM(t.amount), 0) "
-            "FROM accounts a LEFT JOIN transactions t ON t.account_id = a.id AND t.deleted_at IS NULL "
-            "WHERE a.deleted_at IS NULL GROUP BY a.id ORDER BY a.sort_order, a.name")))
+            "SELECT a.name, a.account_type, a.starting_balance + COALESCE(s.cleared, 0), "
+            "COALESCE(s.uncleared, 0), a.starting_balance + COALESCE(s.total, 0) FROM accounts a "
+            "LEFT JOIN (SELECT account_id, SUM(CASE WHEN cleared = 1 THEN amount END) AS cleared, "
+            "SUM(CASE WHEN cleared = 0 THEN amount END) AS uncleared, SUM(amount) AS total "
+            "FROM transactions WHERE deleted_at IS NULL GROUP BY account_id) s ON s.account_id = a.id "
+            "WHERE a.deleted_at IS NULL ORDER BY a.sort_order, a.name")))
         return rows;
     while (query.next()) {
         AccountSummaryRow row;
@@ -91,7 +92,9 @@ QList<ReportService::MonthRow> ReportService::monthly(
     if (!accountId.isEmpty())
         sql += accountFilter;
     if (withoutTransfers)
-        sql += QStringLiteral(" AND (t.transfer_link_id IS NULL OR t.transfer_link_id = '')");
+        // Written so that SQLite keeps to the date index instead of an OR
+        // over the transfer-link index.
+        sql += QStringLiteral(" AND COALESCE(t.transfer_link_id, '') = ''");
     sql += QStringLiteral(" GROUP BY month ORDER BY month");
 
     QSqlQuery query(m_database->database());

@@ -165,10 +165,10 @@ void TestBackupService::populate()
                        "\"food\", etc.', -8745, "
                        "'c-child', '1041', 1, 1, NULL, NULL, 0, NULL, 3, 'synced', 'srv-t1', %1, %1, NULL)")
             .arg(ts)));
-    QVERIFY(
-        exec(QStringLiteral("INSERT INTO transactions VALUES ('t2', 'a1', '2024-03-02', 'Gone', '', -100, "
-                            "NULL, NULL, 0, 0, NULL, NULL, 0, NULL, 1, 'pending', NULL, %1, %1, %1)")
-                 .arg(ts)));
+    QVERIFY(exec(QStringLiteral("INSERT INTO transactions VALUES ('t2', 'a1', '2024-03-02', 'Gone', 'a\\b' "
+                                "|| char(10) || char(9) || char(1) || '\"é😀', -100, "
+                                "NULL, NULL, 0, 0, NULL, NULL, 0, NULL, 1, 'pending', NULL, %1, %1, %1)")
+                     .arg(ts)));
     QVERIFY(exec(
         QStringLiteral("INSERT INTO transactions VALUES ('t3', 'a1', '2024-03-03', 'Fair', NULL, -15000, "
                        "NULL, NULL, 0, 0, NULL, NULL, 1, NULL, 1, 'pending', NULL, %1, %1, NULL)")
