@@ -8,6 +8,7 @@
 #include "BenchRegistry.h"
 
 #include "Database.h"
+#include "RegisterEntries.h"
 #include "RegisterModel.h"
 #include "Transaction.h"
 #include "TransactionRepository.h"
@@ -88,11 +89,11 @@ const BenchRegistrar registerSort(
     42);
 
 const BenchRegistrar registerSaveRow(
-    "register_save_reload",
+    "register_save_row",
     [](BenchHarness &h) {
         Database *db = h.openPopulated();
         if (!db)
-            return fail("register_save_reload set-up");
+            return fail("register_save_row set-up");
         TransactionRepository repository(db);
         const QString account = h.ledger().largestAccountId();
         RegisterModel model;
@@ -105,12 +106,16 @@ const BenchRegistrar registerSaveRow(
         t.amount = -1234;
         t.createdAt = QDateTime::currentDateTimeUtc();
         t.updatedAt = t.createdAt;
-        // Saving one row: one insert, then the register reloads its account
-        // (every later running balance changes).
+        // Saving one row as the register screen does: one insert, then the
+        // shown rows take the new row and their balances in memory.
+        RegisterEntry entry;
+        entry.transaction = t;
+        const qint64 startingBalance = h.ledger().accounts().front().startingBalance;
         h.measure([&] {
             if (!repository.insert(t))
-                fail("register_save_reload");
-            model.setRows(repository.registerEntries(account));
+                fail("register_save_row");
+            model.updateEntries(
+                [&](QList<RegisterEntry> &rows) { RegisterEntries::store(rows, entry, startingBalance); });
             touchFirstScreen(model);
         });
         repository.softDelete(t.id);

@@ -1,8 +1,10 @@
 #include "AccountFormDialog.h"
 #include "DialogTestUtil.h"
+#include "Money.h"
 #include "TestEnvironment.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -196,6 +198,26 @@ private slots:
         AccountFormDialog dialog(stored);
         QCOMPARE(field<QDoubleSpinBox>(&dialog, "balanceSpin")->value(), -1234.56);
         QCOMPARE(dialog.account().startingBalance, Q_INT64_C(-123456));
+    }
+
+    void calendarStartsOnTheConfiguredDay_data()
+    {
+        QTest::addColumn<int>("weekStart");
+        QTest::newRow("monday") << 1;
+        QTest::newRow("sunday") << 7;
+    }
+
+    void calendarStartsOnTheConfiguredDay()
+    {
+        QFETCH(int, weekStart);
+        const int saved = weekStartDay();
+        weekStartDay() = weekStart;
+        AccountFormDialog dialog;
+        weekStartDay() = saved;
+        auto *asOf = field<QDateEdit>(&dialog, "asOfEdit");
+        QVERIFY(asOf->calendarWidget());
+        QCOMPARE(int(asOf->calendarWidget()->firstDayOfWeek()), weekStart);
+        QCOMPARE(asOf->displayFormat(), QLocale().dateFormat(QLocale::ShortFormat));
     }
 
     void cancelRejects()

@@ -217,6 +217,16 @@ private slots:
         QVERIFY(!comboAt(&dialog, 1)->toolTip().isEmpty());
         QCOMPARE(QApplication::focusWidget(), comboAt(&dialog, 1));
 
+        // Removing the marked line takes its message away too.
+        QTest::mouseClick(field<QPushButton>(&dialog, "addLineButton"), Qt::LeftButton);
+        typeAmount(&dialog, 2, QStringLiteral("40"));
+        table(&dialog)->setCurrentCell(1, 2);
+        QTest::mouseClick(field<QPushButton>(&dialog, "removeLineButton"), Qt::LeftButton);
+        QVERIFY(!problem->isVisible());
+        pressOk(&dialog);
+        QCOMPARE(dialog.firstRowWithoutCategory(), 1);
+        QVERIFY(problem->isVisible());
+
         QVERIFY(pickWithMouse(comboAt(&dialog, 1), QStringLiteral("Food")));
         QVERIFY(!problem->isVisible());
         QVERIFY(comboAt(&dialog, 1)->toolTip().isEmpty());

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 
 // Drives the register from the keyboard alone, in a shown, active window.
@@ -37,6 +38,9 @@ private slots:
     void twoLineModeMemoLine();
     void payeeWordListOpensWithTransfers();
     void columnMenuAndReset();
+    void transferBetweenCurrenciesIsRefused();
+    void refreshWhileTypingWaits();
+    void insertNewStartsAFreshEntry();
 };
 
 void TestRegisterKeyboard::initTestCase()
@@ -437,6 +441,63 @@ void TestRegisterKeyboard::columnMenuAndReset()
     // The preference re-sorts at once.
     w.fx.app()->preferencesRepository()->setBool(QStringLiteral("registerNewestFirst"), false);
     QCOMPARE(w.model()->sortOrder(), Qt::AscendingOrder);
+}
+
+void TestRegisterKeyboard::transferBetweenCurrenciesIsRefused()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    const QString euros = w.fx.addAccount(QStringLiteral("Euro Account"), 0, Currency::EUR);
+    QVERIFY(w.show(checking));
+    QSignalSpy errors(w.screen.get(), &RegisterScreen::errorMessage);
+    w.model()->editPayee = QStringLiteral("[Transfer] Euro Account");
+    w.model()->editPayment = QStringLiteral("10");
+    w.table()->setFocus();
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(),
+        QStringLiteral("Transfers require both accounts to use the same currency"));
+    QVERIFY(w.fx.liveTransactions(checking).isEmpty());
+    QVERIFY(w.fx.liveTransactions(euros).isEmpty());
+    QCOMPARE(w.model()->editPayee, QStringLiteral("[Transfer] Euro Account"));
+}
+
+void TestRegisterKeyboard::refreshWhileTypingWaits()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    QVERIFY(w.show(checking));
+    w.press(Qt::Key_Return);
+    QVERIFY(w.waitForEditor(RegisterColumn::Date));
+    w.press(Qt::Key_Tab);
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Payee));
+    w.type(QStringLiteral("Typing"));
+    // A change from elsewhere (a sync) arrives while the editor is open.
+    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("Synced"), -100);
+    w.screen->refresh();
+    QCOMPARE(w.model()->rowCount(), 1);
+    QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("Typing"));
+    // The next refresh after the editor closes shows it.
+    w.press(Qt::Key_Escape);
+    QTRY_VERIFY(!w.editor());
+    w.screen->refresh();
+    QCOMPARE(w.model()->rowCount(), 2);
+}
+
+void TestRegisterKeyboard::insertNewStartsAFreshEntry()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("Stored"), -100);
+    QVERIFY(w.show(checking));
+    w.press(Qt::Key_Up);
+    QCOMPARE(w.model()->editRow(), 0);
+    w.press(Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(w.model()->editRow(), -1);
+    QVERIFY(w.waitForEditor(RegisterColumn::Date));
+    QCOMPARE(w.current().row(), w.model()->blankRow());
+    QVERIFY(w.model()->editPayee.isEmpty());
 }
 
 QTEST_MAIN(TestRegisterKeyboard)

@@ -122,14 +122,27 @@ void TestRegisterLoad::hundredThousandRows()
     const qint64 sortMs = timer.restart();
     screen.model()->sort(RegisterColumn::Date, Qt::DescendingOrder);
     screen.table()->viewport()->repaint();
-    const qint64 newestFirstMs = timer.elapsed();
+    const qint64 newestFirstMs = timer.restart();
+
+    // Saving one new row from the keyboard's commit path.
+    screen.model()->sort(RegisterColumn::Date, Qt::AscendingOrder);
+    screen.scrollToNewRow();
+    screen.model()->editPayee = QStringLiteral("One more");
+    screen.model()->editPayment = QStringLiteral("1.00");
+    timer.restart();
+    screen.commitCurrentRow();
+    screen.table()->viewport()->repaint();
+    const qint64 saveMs = timer.elapsed();
+    QCOMPARE(screen.model()->rowCount(), kRows + 3);
     const double after = residentMiB();
 
     qInfo(
         "register of %d rows: read %lld ms, model reset to first paint %lld ms, setAccount to paint %lld ms, "
-        "sort by payee %lld ms, newest first %lld ms, memory +%.1f MiB (resident %.1f MiB)",
-        kRows, readMs, paintMs, openMs, sortMs, newestFirstMs, after - before, after);
-    QCOMPARE(screen.model()->rowCount(), kRows + 2);
+        "sort by payee %lld ms, newest first %lld ms, save one row %lld ms, memory +%.1f MiB (resident %.1f "
+        "MiB)",
+        kRows, readMs, paintMs, openMs, sortMs, newestFirstMs, saveMs, after - before, after);
+    QVERIFY2(saveMs < 300, "saving one row must not read the whole account again");
+
     QVERIFY2(paintMs < 300, "model reset to first paint must stay under 300 ms");
     QVERIFY2(after - before < 150, "the register must stay under 150 MB");
 }

@@ -82,6 +82,7 @@ private slots:
     void yenAreWholeUnits();
     void deleteBlankRowClearsFields();
     void storedSortColumnOutOfRange();
+    void savedRowsMatchTheStoredRegister();
 };
 
 void TestRegisterMends::initTestCase()
@@ -480,6 +481,72 @@ void TestRegisterMends::storedSortColumnOutOfRange()
     QCOMPARE(w.model()->sortOrder(), Qt::DescendingOrder);
     QCOMPARE(w.model()->blankRow(), 0);
     QCOMPARE(QSettings().value(QStringLiteral("register/sortColumn")).toInt(), 0);
+}
+
+void TestRegisterMends::savedRowsMatchTheStoredRegister()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 10000);
+    w.fx.addAccount(QStringLiteral("Savings"));
+    const QString food = w.fx.addCategory(QStringLiteral("Food"));
+    w.fx.addTransaction(checking, QDate(2024, 3, 10), QStringLiteral("Middle"), -500, food);
+    const Transaction late = w.fx.addTransaction(checking, QDate(2024, 3, 20), QStringLiteral("Late"), -700);
+    QVERIFY(w.show(checking));
+
+    auto matches = [&w, &checking]() {
+        const QList<RegisterEntry> stored = w.fx.app()->transactionRepository()->registerEntries(checking);
+        const QList<RegisterEntry> &shown = w.model()->entriesAsSet();
+        if (stored.size() != shown.size())
+            return false;
+        for (int i = 0; i < stored.size(); ++i) {
+            const RegisterEntry &a = stored.at(i);
+            const RegisterEntry &b = shown.at(i);
+            if (a.transaction.id != b.transaction.id || a.runningBalance != b.runningBalance
+                || a.categoryName != b.categoryName || a.transaction.date != b.transaction.date
+                || a.transaction.amount != b.transaction.amount
+                || a.transaction.version != b.transaction.version
+                || a.transaction.categoryId != b.transaction.categoryId
+                || a.transaction.payee != b.transaction.payee) {
+                qWarning() << "row" << i << a.transaction.payee << b.transaction.payee << a.runningBalance
+                           << b.runningBalance << a.transaction.date << b.transaction.date;
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // A row before every other one moves the opening balance's date.
+    QVERIFY(typeNewRow(w, QStringLiteral("Earliest"), QStringLiteral("1")));
+    w.model()->editDate = QStringLiteral("3/1/2024");
+    w.model()->editCategory = QStringLiteral("Brand New");
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(matches());
+    QCOMPARE(w.cellText(0, RegisterColumn::Date), QStringLiteral("3/1/2024"));
+    // Same date as an existing row: after it.
+    QVERIFY(typeNewRow(w, QStringLiteral("Same day"), QString(), QStringLiteral("2.50")));
+    w.model()->editDate = QStringLiteral("3/10/2024");
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(matches());
+    // A transfer leg.
+    QVERIFY(typeNewRow(w, QStringLiteral("[Transfer] Savings"), QStringLiteral("3")));
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(matches());
+    // Moving a row's date to the front and changing its category.
+    const int lateRow = w.screen->rowOfTransaction(late.id);
+    QVERIFY(openCell(w, lateRow, RegisterColumn::Category));
+    w.type(QStringLiteral("Food"));
+    w.model()->editDate = QStringLiteral("2/1/2024");
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(matches());
+    QCOMPARE(w.cellText(1, RegisterColumn::Payee), QStringLiteral("Late"));
+    // Deleting the first row.
+    w.table()->setCurrentIndex(w.model()->index(1, RegisterColumn::Payee));
+    DialogAnswerer answerer;
+    answerer.pressNext(QMessageBox::Yes);
+    w.press(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(answerer.answered());
+    QVERIFY(matches());
+    QCOMPARE(w.balanceText(), QStringLiteral("$93.50"));
 }
 
 QTEST_MAIN(TestRegisterMends)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -39,7 +40,12 @@ void snapshot(RegisterWindow &w, const QString &name)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
-    w.screen->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    // Popups (the completion list) are windows of their own: take the whole
+    // screen when one is open.
+    const QPixmap picture = QApplication::activePopupWidget()
+        ? QGuiApplication::primaryScreen()->grabWindow(0)
+        : w.screen->grab();
+    picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 // Replaces the focused editor's text; an empty text clears it.
@@ -69,6 +75,13 @@ bool enterRow(RegisterWindow &w, const Entry &e)
         w.press(Qt::Key_Tab);
         if (!w.waitForEditor(columns[i]))
             return false;
+        if (texts[i] && columns[i] == RegisterColumn::Payee && QByteArray(e.date) == "5/6/2024") {
+            w.type(QString::fromUtf8(texts[i]).left(6));
+            QTest::qWait(150);
+            snapshot(w, QStringLiteral("02b-payee-completion"));
+            w.type(QString::fromUtf8(texts[i]).mid(6));
+            continue;
+        }
         if (texts[i]) {
             // Type over what the payee's auto-fill put there, or clear it.
             if (columns[i] == RegisterColumn::Category) {

@@ -393,7 +393,7 @@ void RegisterModel::applySort()
     const int column = m_sortColumn;
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     const QList<RegisterEntry> &rows = m_rows;
-    std::stable_sort(m_order.begin(), m_order.end(), [&rows, column, ascending](int x, int y) {
+    const auto before = [&rows, column, ascending](int x, int y) {
         const RegisterEntry &a = rows.at(x);
         const RegisterEntry &b = rows.at(y);
         if (lessByColumn(a, b, column))
@@ -402,7 +402,10 @@ void RegisterModel::applySort()
             return !ascending;
         // Equal keys: the later date first, in both directions.
         return a.transaction.date > b.transaction.date;
-    });
+    };
+    // The register arrives oldest first: nothing to do for that order.
+    if (!std::is_sorted(m_order.begin(), m_order.end(), before))
+        std::stable_sort(m_order.begin(), m_order.end(), before);
 }
 
 void RegisterModel::rebindEditRow()
@@ -423,8 +426,13 @@ void RegisterModel::rebindEditRow()
 
 void RegisterModel::setRows(const QList<RegisterEntry> &entries)
 {
+    updateEntries([&entries](QList<RegisterEntry> &rows) { rows = entries; });
+}
+
+void RegisterModel::updateEntries(const std::function<void(QList<RegisterEntry> &)> &change)
+{
     beginResetModel();
-    m_rows = entries;
+    change(m_rows);
     m_order.clear();
     applySort();
     m_editRow = -1;

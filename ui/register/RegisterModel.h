@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct Transaction;
 
 // The register's nine columns.
@@ -52,9 +54,13 @@ public:
     // Replaces every entry (one model reset), sorts, ends any edit and
     // clears the buffer.
     void setRows(const QList<RegisterEntry> &entries);
+    // As setRows, with the entries changed in place (no copy of the list).
+    void updateEntries(const std::function<void(QList<RegisterEntry> &)> &change);
     // The entries in display order (a copy; use rowAt for single rows).
     QList<RegisterEntry> rows() const;
     int entryCount() const { return int(m_rows.size()); }
+    // The entries in the order setRows received them.
+    const QList<RegisterEntry> &entriesAsSet() const { return m_rows; }
     // The entry shown in a model row other than the blank row.
     const RegisterEntry &rowAt(int row) const;
     // Entry index of a model row, or -1 for the blank row and rows outside.

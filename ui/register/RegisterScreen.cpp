@@ -3,11 +3,15 @@
 #include "Account.h"
 #include "AccountRepository.h"
 #include "AppState.h"
+#include "Category.h"
+#include "CategoryRepository.h"
 #include "FontRole.h"
 #include "Money.h"
 #include "PreferencesRepository.h"
 #include "RecurringRepository.h"
+#include "RecurringService.h"
 #include "RegisterDelegate.h"
+#include "RegisterEntries.h"
 #include "RegisterLog.h"
 #include "RegisterModel.h"
 #include "RegisterTableView.h"
@@ -35,9 +39,9 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "TransactionFormDialog.h"
-#include "TransactionDetailsDialog.h"
 #include "RecurringFormDialog.h"
+#include "TransactionDetailsDialog.h"
+#include "TransactionFormDialog.h"
 
 namespace {
 
@@ -62,27 +66,6 @@ QWidget *payeeMemoContainer(QWidget *widget)
             return w;
     }
     return nullptr;
-}
-
-QDate stepByFrequency(const QDate &date, Frequency frequency)
-{
-    switch (frequency) {
-    case Frequency::Daily:
-        return date.addDays(1);
-    case Frequency::Weekly:
-        return date.addDays(7);
-    case Frequency::Biweekly:
-        return date.addDays(14);
-    case Frequency::Quarterly:
-        return date.addMonths(3);
-    case Frequency::SemiAnnual:
-        return date.addMonths(6);
-    case Frequency::Annual:
-        return date.addYears(1);
-    case Frequency::Monthly:
-    default:
-        return date.addMonths(1);
-    }
 }
 
 QString amountErrorText(AmountParseError error, const QString &text, Currency currency)
@@ -232,11 +215,43 @@ void RegisterScreen::refresh()
     const std::optional<Account> account = m_appState->accountRepository()->findById(m_accountId);
     if (!account)
         return;
+    const QList<RegisterEntry> entries = m_appState->transactionRepository()->registerEntries(m_accountId);
+    showEntries(*account, [this, &entries]() { m_model->setRows(entries); });
+}
 
-    m_titleLabel->setText(account->name);
-    QString info = account->institution;
-    if (!info.isEmpty() && !account->accountNumberLast4.isEmpty())
-        info += QStringLiteral("  \u00B7  *%1").arg(account->accountNumberLast4);
+void RegisterScreen::refreshAfterOwnWrite(const std::function<void(QList<RegisterEntry> &, qint64)> &change)
+{
+    if (m_accountId.isEmpty() || m_table->isEditing())
+        return;
+    const std::optional<Account> account = m_appState->accountRepository()->findById(m_accountId);
+    if (!account)
+        return;
+    const qint64 startingBalance = account->startingBalance;
+    showEntries(*account, [this, &change, startingBalance]() {
+        m_model->updateEntries(
+            [&change, startingBalance](QList<RegisterEntry> &rows) { change(rows, startingBalance); });
+    });
+}
+
+RegisterEntry RegisterScreen::entryFor(const Transaction &transaction) const
+{
+    RegisterEntry entry;
+    entry.transaction = transaction;
+    // A deleted category still lends its name, as in the stored register.
+    if (!transaction.categoryId.isEmpty()) {
+        if (const std::optional<Category> category
+            = m_appState->categoryRepository()->findById(transaction.categoryId))
+            entry.categoryName = category->name;
+    }
+    return entry;
+}
+
+void RegisterScreen::showEntries(const Account &account, const std::function<void()> &updateModel)
+{
+    m_titleLabel->setText(account.name);
+    QString info = account.institution;
+    if (!info.isEmpty() && !account.accountNumberLast4.isEmpty())
+        info += QStringLiteral("  \u00B7  *%1").arg(account.accountNumberLast4);
     m_infoLabel->setText(info);
     m_infoLabel->setVisible(!info.isEmpty());
 
@@ -254,14 +269,14 @@ void RegisterScreen::refresh()
     if (current.isValid() && m_model->hasEntry(currentRow))
         currentId = m_model->rowAt(currentRow).transaction.id;
 
-    const QList<RegisterEntry> entries = m_appState->transactionRepository()->registerEntries(m_accountId);
     PreferencesRepository *prefs = m_appState->preferencesRepository();
     applyTwoLineMode(prefs && prefs->boolValue(QStringLiteral("registerTwoLine"), false));
-    m_model->setCurrency(account->currency);
-    m_model->setRows(entries);
+    m_model->setCurrency(account.currency);
+    updateModel();
 
-    const qint64 balance = entries.isEmpty() ? account->startingBalance : entries.constLast().runningBalance;
-    m_balanceLabel->setText(formatMoney(balance, account->currency));
+    const QList<RegisterEntry> &entries = m_model->entriesAsSet();
+    const qint64 balance = entries.isEmpty() ? account.startingBalance : entries.constLast().runningBalance;
+    m_balanceLabel->setText(formatMoney(balance, account.currency));
     const QColor balanceColor = balance < 0 ? RegisterModel::paymentColor() : RegisterModel::depositColor();
     m_balanceLabel->setStyleSheet(QStringLiteral("color: %1;").arg(balanceColor.name()));
 
@@ -746,9 +761,11 @@ void RegisterScreen::commitCurrentRow()
     }
 
     RegisterWriter writer(m_appState);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // Stored timestamps have whole seconds; the shown row keeps the same.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     m_writing = true;
     bool ok = false;
+    Transaction written;
     if (!isNew) {
         Transaction t = stored->transaction;
         t.date = date;
@@ -764,6 +781,7 @@ void RegisterScreen::commitCurrentRow()
         if (!keepStoredAmount)
             t.categoryId = m_model->editCategoryId;
         ok = writer.updateEdited(t, !keepStoredAmount, m_model->editCategory);
+        written = t;
     } else {
         Transaction t;
         t.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -797,6 +815,7 @@ void RegisterScreen::commitCurrentRow()
             leg = other;
         }
         ok = writer.insertNew(t, m_model->editCategory, leg);
+        written = t;
     }
     m_writing = false;
     m_refreshPending = false;
@@ -805,15 +824,20 @@ void RegisterScreen::commitCurrentRow()
         reportWriteFailure(writer.lastError(), targetRow, currentColumn);
         return;
     }
+    // Only this row and the balances after it changed: update the shown
+    // rows instead of reading the whole account again.
+    if (isNew)
+        m_model->lastDate = m_model->editDate;
+    const RegisterEntry entry = entryFor(written);
+    refreshAfterOwnWrite([&entry](QList<RegisterEntry> &rows, qint64 startingBalance) {
+        RegisterEntries::store(rows, entry, startingBalance);
+    });
     if (!isNew) {
-        refresh();
         const int after = editRow + 1;
         if (after < m_model->rowCount())
             m_table->setCurrentIndex(m_model->index(after, currentColumn));
         return;
     }
-    m_model->lastDate = m_model->editDate;
-    refresh();
     scrollToNewRow();
 }
 
@@ -871,7 +895,9 @@ void RegisterScreen::confirmDeleteTransaction(int row)
         return;
     }
     m_table->setCurrentIndex(QModelIndex());
-    refresh();
+    refreshAfterOwnWrite([&transaction](QList<RegisterEntry> &rows, qint64 startingBalance) {
+        RegisterEntries::remove(rows, transaction.id, startingBalance);
+    });
     m_table->setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), RegisterColumn::Date));
 }
 
@@ -991,7 +1017,7 @@ void RegisterScreen::memorizeRow(int row)
     // The source transaction is the occurrence of its own date: the series
     // continues one period later, so its first posting is not a copy.
     if (item->startDate == source.date && item->nextDueDate <= source.date)
-        item->nextDueDate = stepByFrequency(source.date, item->frequency);
+        item->nextDueDate = RecurringService::nextOccurrence(source.date, item->frequency);
     item->updatedAt = item->createdAt;
     if (!m_appState->recurringRepository()->insert(*item)) {
         QMessageBox::warning(this, tr("Could Not Save"), tr("The recurring transaction could not be saved."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecurringTransaction.h"
+#include "RegisterEntry.h"
 #include "SplitLine.h"
 #include "Transaction.h"
 
@@ -9,9 +10,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class AppState;
+struct Account;
 class QLabel;
 class QPushButton;
 class RegisterDelegate;
@@ -103,6 +106,12 @@ private:
     DetailsResult runDetailsDialog(const Transaction &transaction);
     std::optional<RecurringTransaction> runMemorizeForm(const RecurringTransaction &seed);
 
+    // Labels, rows (updateModel fills the model) and the kept position.
+    void showEntries(const Account &account, const std::function<void()> &updateModel);
+    // After a write of the screen's own: the shown rows changed in memory
+    // (change gets them and the starting balance) instead of read again.
+    void refreshAfterOwnWrite(const std::function<void(QList<RegisterEntry> &, qint64)> &change);
+    RegisterEntry entryFor(const Transaction &transaction) const;
     void onReturnKey();
     void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     void onClicked(const QModelIndex &index);

@@ -114,10 +114,11 @@ std::optional<QString> RegisterWriter::resolveCategory(
 }
 
 bool RegisterWriter::insertNew(
-    Transaction transaction, const QString &categoryText, std::optional<Transaction> leg)
+    Transaction &transaction, const QString &categoryText, std::optional<Transaction> leg)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
-    return runUnit([&]() {
+    const QString typedId = transaction.categoryId;
+    const bool ok = runUnit([&]() {
         const std::optional<QString> category
             = resolveCategory(categoryText, transaction.categoryId, transaction.amount, true);
         if (!category)
@@ -127,6 +128,9 @@ bool RegisterWriter::insertNew(
             return false;
         return repo->insert(transaction);
     });
+    if (!ok)
+        transaction.categoryId = typedId;
+    return ok;
 }
 
 bool RegisterWriter::mirrorLinkedLeg(const Transaction &transaction)
@@ -148,10 +152,11 @@ bool RegisterWriter::mirrorLinkedLeg(const Transaction &transaction)
 }
 
 bool RegisterWriter::updateEdited(
-    Transaction transaction, bool resolveCategoryText, const QString &categoryText)
+    Transaction &transaction, bool resolveCategoryText, const QString &categoryText)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
-    return runUnit([&]() {
+    const QString typedId = transaction.categoryId;
+    const bool ok = runUnit([&]() {
         if (resolveCategoryText) {
             const std::optional<QString> category
                 = resolveCategory(categoryText, transaction.categoryId, transaction.amount, true);
@@ -163,6 +168,9 @@ bool RegisterWriter::updateEdited(
             return false;
         return mirrorLinkedLeg(transaction);
     });
+    if (!ok)
+        transaction.categoryId = typedId;
+    return ok;
 }
 
 bool RegisterWriter::deleteWithLinkedLeg(const Transaction &transaction)

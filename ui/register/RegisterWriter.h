@@ -35,12 +35,14 @@ public:
         const QString &text, const QString &typedId, qint64 amount, bool create);
 
     // A new transaction; with leg, the other side of a transfer (inserted
-    // first). categoryText is resolved inside the same unit.
-    bool insertNew(Transaction transaction, const QString &categoryText, std::optional<Transaction> leg);
+    // first). categoryText is resolved inside the same unit; on success
+    // transaction holds the category id that was stored.
+    bool insertNew(Transaction &transaction, const QString &categoryText, std::optional<Transaction> leg);
     // An edited transaction. When resolveCategoryText is set, its category
     // comes from categoryText (and typedId). The other leg of a transfer
     // follows the date and the negated amount.
-    bool updateEdited(Transaction transaction, bool resolveCategoryText, const QString &categoryText);
+    // On success transaction holds the category id that was stored.
+    bool updateEdited(Transaction &transaction, bool resolveCategoryText, const QString &categoryText);
     // Soft-deletes a transaction and, for a transfer, its other leg.
     bool deleteWithLinkedLeg(const Transaction &transaction);
     // Stores a transaction (insert or update) and replaces its split lines.

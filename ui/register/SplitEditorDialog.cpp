@@ -186,6 +186,7 @@ void SplitEditorDialog::removeSelectedRow()
     if (row < 0)
         return;
     m_table->removeRow(row);
+    hideProblemWhenNoneMarked();
     updateRemaining();
 }
 
@@ -236,6 +237,11 @@ void SplitEditorDialog::clearRowMark(int row)
         combo->setStyleSheet(QString());
         combo->setToolTip(QString());
     }
+    hideProblemWhenNoneMarked();
+}
+
+void SplitEditorDialog::hideProblemWhenNoneMarked()
+{
     bool anyMarked = false;
     for (int r = 0; r < m_table->rowCount(); ++r) {
         if (auto *combo = qobject_cast<QComboBox *>(m_table->cellWidget(r, CategoryColumn)))

@@ -47,6 +47,7 @@ private:
     qint64 rowAmount(int row) const;
     void markRow(int row, const QString &problem);
     void clearRowMark(int row);
+    void hideProblemWhenNoneMarked();
 
     AppState *m_appState;
     qint64 m_total = 0;
