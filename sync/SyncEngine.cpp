@@ -12,10 +12,12 @@
 #include "RecurringRepository.h"
 #include "TransactionRepository.h"
 
+#include <QCryptographicHash>
 #include <QJsonValue>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
@@ -49,6 +51,49 @@ template<typename Record> QJsonObject comparable(const Record &record)
     payload.remove(key("created_at"));
     change.insert(key("payload"), payload);
     return change;
+}
+
+struct TableOf
+{
+    const char *entityType;
+    const char *table;
+};
+
+const TableOf SyncTables[]
+    = { { "account", "accounts" }, { "category", "categories" }, { "recurring", "recurring_transactions" },
+          { "transaction", "transactions" }, { "reconciliation", "reconciliations" } };
+
+QString tableFor(const QString &entityType)
+{
+    for (const TableOf &t : SyncTables) {
+        if (entityType == QLatin1String(t.entityType))
+            return QLatin1String(t.table);
+    }
+    return QString();
+}
+
+QSqlDatabase connectionOf(Database *database)
+{
+    return database ? database->database()
+                    : QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+// A digest of every stored column of the current row; equal digests mean
+// the row was not written in between.
+QByteArray fingerprint(const QSqlQuery &query)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        const QVariant value = query.value(i);
+        if (value.isNull()) {
+            hash.addData(QByteArrayView("\x01N", 2));
+        } else {
+            hash.addData(QByteArrayView("\x01V", 2));
+            hash.addData(value.toString().toUtf8());
+        }
+    }
+    return hash.result();
 }
 
 } // namespace
@@ -188,6 +233,7 @@ void SyncEngine::finishCycle()
     m_awaitedRequest = 0;
     m_watchdog->stop();
     m_inFlight.clear();
+    m_fingerprints.clear();
     setState(Idle);
     emit syncCompleted();
     emit dataChanged();
@@ -203,6 +249,7 @@ void SyncEngine::failCycle(const QString &text)
     m_awaitedRequest = 0;
     m_watchdog->stop();
     m_inFlight.clear();
+    m_fingerprints.clear();
     m_failedRows.clear();
     m_lastError = text;
     setState(Error);
@@ -270,7 +317,7 @@ void SyncEngine::onRequestTimedOut()
 
 void SyncEngine::pushChanges()
 {
-    QJsonArray changes;
+    QList<QJsonObject> changes;
     for (const Account &row : m_accountRepository->findPendingSync())
         changes.append(SyncPayload::change(row));
     for (const Category &row : m_categoryRepository->findPendingSync())
@@ -282,11 +329,14 @@ void SyncEngine::pushChanges()
     for (const Reconciliation &row : m_reconciliationRepository->findPendingSync())
         changes.append(SyncPayload::change(row));
 
+    m_fingerprints.clear();
+    m_nextChange = 0;
     if (changes.isEmpty()) {
-        m_pendingChanges = QJsonArray();
+        m_pendingChanges.clear();
         startPull();
         return;
     }
+    collectFingerprints();
     qCInfo(lcSync).noquote() << "Pushing" << changes.size() << "changes (in batches of" << PushBatchSize
                              << ")";
     m_pendingChanges = changes;
@@ -296,27 +346,27 @@ void SyncEngine::pushChanges()
 void SyncEngine::pushNextBatch()
 {
     m_inFlight.clear();
-    if (m_pendingChanges.isEmpty()) {
+    if (m_nextChange >= m_pendingChanges.size()) {
+        m_pendingChanges.clear();
+        m_nextChange = 0;
         startPull();
         return;
     }
 
-    const qsizetype count = std::min<qsizetype>(PushBatchSize, m_pendingChanges.size());
+    // The queue is walked with an index rather than shrunk from the front,
+    // so a long queue is never copied.
+    const qsizetype count = std::min<qsizetype>(PushBatchSize, m_pendingChanges.size() - m_nextChange);
     QJsonArray batch;
     for (qsizetype i = 0; i < count; ++i) {
-        const QJsonObject change = m_pendingChanges.at(i).toObject();
+        const QJsonObject &change = m_pendingChanges.at(m_nextChange + i);
         batch.append(change);
         m_inFlight.insert(inFlightKey(change.value(key("entity_type")).toString(),
                               change.value(key("entity_id")).toString()),
             change);
     }
-    // Drop the sent changes from the front without copying the rest each time.
-    QJsonArray rest;
-    for (qsizetype i = count; i < m_pendingChanges.size(); ++i)
-        rest.append(m_pendingChanges.at(i));
-    m_pendingChanges = rest;
+    m_nextChange += count;
 
-    qCInfo(lcSync).noquote() << "Push batch:" << count << "changes," << m_pendingChanges.size()
+    qCInfo(lcSync).noquote() << "Push batch:" << count << "changes," << m_pendingChanges.size() - m_nextChange
                              << "remaining";
 
     const quint64 request = ++m_requestSerial;
@@ -345,6 +395,7 @@ void SyncEngine::handlePushResponse(bool ok, int status, const QJsonObject &body
     const QJsonArray results = body.value(key("results")).toArray();
     int accepted = 0;
     int refused = 0;
+    const QHash<QString, QString> unchanged = unchangedSinceSent();
     const bool batched = m_database && m_database->beginTransaction();
     for (const QJsonValue &value : results) {
         const QJsonObject result = value.toObject();
@@ -354,7 +405,7 @@ void SyncEngine::handlePushResponse(bool ok, int status, const QJsonObject &body
         const QString entityType = SyncPayload::readText(result.value(key("entity_type")));
         if (resultStatus == QLatin1String("ok")) {
             ++accepted;
-            markAccepted(entityType, entityId, serverId);
+            markAccepted(entityType, entityId, serverId, unchanged);
         } else {
             qCWarning(lcSync).noquote() << "Push result not ok — leaving record pending:" << entityType
                                         << entityId << "status=" << resultStatus
@@ -373,41 +424,91 @@ void SyncEngine::handlePushResponse(bool ok, int status, const QJsonObject &body
     pushNextBatch();
 }
 
-void SyncEngine::markAccepted(const QString &entityType, const QString &entityId, const QString &serverId)
+void SyncEngine::collectFingerprints()
 {
-    const auto sent = m_inFlight.constFind(inFlightKey(entityType, entityId));
-    if (sent == m_inFlight.constEnd()) {
+    for (const TableOf &t : SyncTables) {
+        QSqlQuery query(connectionOf(m_database));
+        query.setForwardOnly(true);
+        if (!query.exec(
+                QStringLiteral("SELECT * FROM %1 WHERE sync_status = 'pending'").arg(QLatin1String(t.table))))
+            continue;
+        const int idColumn = query.record().indexOf(QStringLiteral("id"));
+        while (query.next()) {
+            m_fingerprints.insert(inFlightKey(QLatin1String(t.entityType), query.value(idColumn).toString()),
+                fingerprint(query));
+        }
+    }
+}
+
+QHash<QString, QString> SyncEngine::unchangedSinceSent() const
+{
+    // entity type -> ids of the batch
+    QHash<QString, QStringList> idsByType;
+    for (auto it = m_inFlight.constBegin(); it != m_inFlight.constEnd(); ++it) {
+        idsByType[it.value().value(key("entity_type")).toString()].append(
+            it.value().value(key("entity_id")).toString());
+    }
+    QHash<QString, QString> unchanged; // key -> stored server id
+    for (auto it = idsByType.constBegin(); it != idsByType.constEnd(); ++it) {
+        const QString table = tableFor(it.key());
+        if (table.isEmpty())
+            continue;
+        const QStringList &ids = it.value();
+        for (qsizetype from = 0; from < ids.size(); from += PushBatchSize) {
+            const QStringList chunk = ids.mid(from, PushBatchSize);
+            QStringList marks;
+            marks.fill(QStringLiteral("?"), chunk.size());
+            QSqlQuery query(connectionOf(m_database));
+            query.setForwardOnly(true);
+            if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE id IN (%2)")
+                                   .arg(table, marks.join(QLatin1Char(',')))))
+                continue;
+            for (const QString &id : chunk)
+                query.addBindValue(id);
+            if (!query.exec())
+                continue;
+            const int idColumn = query.record().indexOf(QStringLiteral("id"));
+            const int serverIdColumn = query.record().indexOf(QStringLiteral("server_id"));
+            while (query.next()) {
+                const QString rowKey = inFlightKey(it.key(), query.value(idColumn).toString());
+                const auto sent = m_fingerprints.constFind(rowKey);
+                if (sent != m_fingerprints.constEnd() && sent.value() == fingerprint(query))
+                    unchanged.insert(rowKey, query.value(serverIdColumn).toString());
+            }
+        }
+    }
+    return unchanged;
+}
+
+void SyncEngine::markAccepted(const QString &entityType, const QString &entityId, const QString &serverId,
+    const QHash<QString, QString> &unchanged)
+{
+    const QString rowKey = inFlightKey(entityType, entityId);
+    if (!m_inFlight.contains(rowKey)) {
         qCWarning(lcSync).noquote() << "Push result for a change that was not sent ignored:" << entityType
                                     << entityId;
         return;
     }
-    const QJsonObject sentChange = sent.value();
-
     // The row is marked only while it is still exactly what went up; an edit
     // made while the batch was in flight stays pending for the next cycle.
+    const auto current = unchanged.constFind(rowKey);
+    if (current == unchanged.constEnd()) {
+        qCInfo(lcSync).noquote() << "Row changed while its push was in flight; it stays pending:"
+                                 << entityType << entityId;
+        return;
+    }
     // An answer without a server id keeps the one already stored.
-    const auto mark = [&](auto *repository) {
-        const auto current = repository->findById(entityId);
-        if (!current)
-            return;
-        if (SyncPayload::change(*current) != sentChange) {
-            qCInfo(lcSync).noquote() << "Row changed while its push was in flight; it stays pending:"
-                                     << entityType << entityId;
-            return;
-        }
-        repository->markSynced(entityId, serverId.isEmpty() ? current->serverId : serverId);
-    };
-
+    const QString id = serverId.isEmpty() ? current.value() : serverId;
     if (entityType == QLatin1String("account"))
-        mark(m_accountRepository);
+        m_accountRepository->markSynced(entityId, id);
     else if (entityType == QLatin1String("transaction"))
-        mark(m_transactionRepository);
+        m_transactionRepository->markSynced(entityId, id);
     else if (entityType == QLatin1String("category"))
-        mark(m_categoryRepository);
+        m_categoryRepository->markSynced(entityId, id);
     else if (entityType == QLatin1String("recurring"))
-        mark(m_recurringRepository);
+        m_recurringRepository->markSynced(entityId, id);
     else if (entityType == QLatin1String("reconciliation"))
-        mark(m_reconciliationRepository);
+        m_reconciliationRepository->markSynced(entityId, id);
 }
 
 // ---- pull ----------------------------------------------------------------
@@ -461,14 +562,26 @@ void SyncEngine::handlePullResponse(bool ok, int status, const QJsonObject &body
     const auto arrayOf = [&body](const char *name) {
         return body.value(key(name)).toArray();
     };
-    applyAccounts(arrayOf("accounts"));
-    applyCategories(arrayOf("categories"));
-    if (body.contains(key("recurring_transactions")))
-        applyRecurring(arrayOf("recurring_transactions"));
-    else
-        applyRecurring(arrayOf("recurring"));
-    applyTransactionChange(arrayOf("transactions"));
-    applyReconciliation(arrayOf("reconciliations"));
+    const QJsonArray recurring = body.contains(key("recurring_transactions"))
+        ? arrayOf("recurring_transactions")
+        : arrayOf("recurring");
+    const QJsonArray accounts = arrayOf("accounts");
+    const QJsonArray categories = arrayOf("categories");
+    const QJsonArray transactions = arrayOf("transactions");
+    const QJsonArray reconciliations = arrayOf("reconciliations");
+    m_pageIndex.clear();
+    indexPage(Entity::Account, accounts);
+    indexPage(Entity::Category, categories);
+    indexPage(Entity::Recurring, recurring);
+    indexPage(Entity::Transaction, transactions);
+    indexPage(Entity::Reconciliation, reconciliations);
+
+    applyAccounts(accounts);
+    applyCategories(categories);
+    applyRecurring(recurring);
+    applyTransactionChange(transactions);
+    applyReconciliation(reconciliations);
+    m_pageIndex.clear();
 
     // A row can depend on one that comes later in the page (a subcategory
     // before its parent); retry the failed ones while that makes progress.
@@ -528,6 +641,52 @@ void SyncEngine::checkIntegrity(const QJsonObject &integrity)
     }
 }
 
+void SyncEngine::indexPage(Entity entity, const QJsonArray &rows)
+{
+    static const char *const tables[]
+        = { "accounts", "categories", "recurring_transactions", "transactions", "reconciliations" };
+    const QString table = QLatin1String(tables[int(entity)]);
+    QStringList clientIds;
+    QStringList serverIds;
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        const QString clientId = SyncPayload::readText(row.value(key("client_id")));
+        const QString serverId = SyncPayload::readText(row.value(key("id")));
+        if (!clientId.isEmpty())
+            clientIds.append(clientId);
+        if (!serverId.isEmpty())
+            serverIds.append(serverId);
+    }
+    PageIndex index;
+    const auto lookUp = [&](const char *column, const QStringList &values) {
+        for (qsizetype from = 0; from < values.size(); from += PushBatchSize) {
+            const QStringList chunk = values.mid(from, PushBatchSize);
+            QStringList marks;
+            marks.fill(QStringLiteral("?"), chunk.size());
+            QSqlQuery query(connectionOf(m_database));
+            query.setForwardOnly(true);
+            if (!query.prepare(QStringLiteral("SELECT id, server_id FROM %1 WHERE %2 IN (%3)")
+                                   .arg(table, QLatin1String(column), marks.join(QLatin1Char(',')))))
+                return false;
+            for (const QString &v : chunk)
+                query.addBindValue(v);
+            if (!query.exec())
+                return false;
+            while (query.next()) {
+                const QString id = query.value(0).toString();
+                index.ids.insert(id);
+                const QString serverId = query.value(1).toString();
+                if (!serverId.isEmpty() && !index.localIdByServerId.contains(serverId))
+                    index.localIdByServerId.insert(serverId, id);
+            }
+        }
+        return true;
+    };
+    // Without a complete index the rows are looked up one by one.
+    if (lookUp("id", clientIds) && lookUp("server_id", serverIds))
+        m_pageIndex.insert(int(entity), index);
+}
+
 void SyncEngine::applyAccounts(const QJsonArray &rows)
 {
     applyArray(Entity::Account, rows);
@@ -564,16 +723,17 @@ void SyncEngine::applyArray(Entity entity, const QJsonArray &rows)
 
 namespace {
 
-template<typename Record, typename Repository, typename FindByServerId>
-std::optional<Record> resolveLocal(
-    Record &record, const QString &clientId, Repository *repository, FindByServerId findByServerId)
+template<typename Record, typename Repository, typename FindByServerId, typename Index>
+std::optional<Record> resolveLocal(Record &record, const QString &clientId, Repository *repository,
+    FindByServerId findByServerId, const Index *index)
 {
     std::optional<Record> existing;
     record.id = clientId;
-    if (!clientId.isEmpty())
+    if (!clientId.isEmpty() && (!index || index->ids.contains(clientId)))
         existing = repository->findById(clientId);
     if (!existing && !record.serverId.isEmpty()) {
-        const QString localId = findByServerId(record.serverId);
+        const QString localId
+            = index ? index->localIdByServerId.value(record.serverId) : findByServerId(record.serverId);
         if (!localId.isEmpty()) {
             record.id = localId;
             existing = repository->findById(localId);
@@ -632,29 +792,36 @@ bool brokenDate(const QDate &date)
 SyncEngine::Outcome SyncEngine::applyRow(Entity entity, const QJsonObject &row)
 {
     const QString clientId = SyncPayload::readText(row.value(key("client_id")));
+    const auto indexed = m_pageIndex.constFind(int(entity));
+    const PageIndex *index = indexed == m_pageIndex.constEnd() ? nullptr : &indexed.value();
     bool skipped = false;
     bool ok = true;
 
     switch (entity) {
     case Entity::Account: {
         Account record = SyncPayload::accountFromServer(row);
-        const auto existing = resolveLocal(record, clientId, m_accountRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("accounts"), id); });
+        const auto existing = resolveLocal(
+            record, clientId, m_accountRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("accounts"), id); }, index);
         ok = writeRecord<true>(m_accountRepository, record, existing, skipped);
         break;
     }
     case Entity::Category: {
         Category record = SyncPayload::categoryFromServer(row);
-        const auto existing = resolveLocal(record, clientId, m_categoryRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("categories"), id); });
+        const auto existing = resolveLocal(
+            record, clientId, m_categoryRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("categories"), id); }, index);
         ok = writeRecord<true>(m_categoryRepository, record, existing, skipped);
         break;
     }
     case Entity::Recurring: {
         RecurringTransaction record = SyncPayload::recurringFromServer(row);
-        const auto existing = resolveLocal(record, clientId, m_recurringRepository, [](const QString &id) {
-            return findLocalIdByServerId(QStringLiteral("recurring_transactions"), id);
-        });
+        const auto existing = resolveLocal(
+            record, clientId, m_recurringRepository,
+            [](const QString &id) {
+                return findLocalIdByServerId(QStringLiteral("recurring_transactions"), id);
+            },
+            index);
         if (brokenDate(record.nextDueDate)) {
             qCWarning(lcSync).noquote()
                 << "applyRecurring: skipping server record with broken nextDueDate:" << record.id
@@ -666,8 +833,10 @@ SyncEngine::Outcome SyncEngine::applyRow(Entity entity, const QJsonObject &row)
     }
     case Entity::Transaction: {
         Transaction record = SyncPayload::transactionFromServer(row);
-        const auto existing = resolveLocal(record, clientId, m_transactionRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("transactions"), id); });
+        const auto existing = resolveLocal(
+            record, clientId, m_transactionRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("transactions"), id); },
+            index);
         if (brokenDate(record.date)) {
             qCWarning(lcSync).noquote()
                 << "applyTransactionChange: skipping server record with broken date:" << record.id
@@ -679,8 +848,10 @@ SyncEngine::Outcome SyncEngine::applyRow(Entity entity, const QJsonObject &row)
     }
     case Entity::Reconciliation: {
         Reconciliation record = SyncPayload::reconciliationFromServer(row);
-        const auto existing = resolveLocal(record, clientId, m_reconciliationRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("reconciliations"), id); });
+        const auto existing = resolveLocal(
+            record, clientId, m_reconciliationRepository,
+            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("reconciliations"), id); },
+            index);
         if (brokenDate(record.statementDate)) {
             qCWarning(lcSync).noquote()
                 << "applyReconciliation: skipping server record with broken statementDate:" << record.id

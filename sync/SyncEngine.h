@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -101,6 +102,13 @@ signals:
 private:
     enum class Entity { Account, Category, Recurring, Transaction, Reconciliation };
     enum class Outcome { Written, Skipped, Failed };
+    // Which rows of a page already exist locally, read with one query per
+    // table instead of one lookup per row.
+    struct PageIndex
+    {
+        QSet<QString> ids;
+        QHash<QString, QString> localIdByServerId;
+    };
     struct FailedRow
     {
         Entity entity;
@@ -122,7 +130,12 @@ private:
     void pushChanges();
     void pushNextBatch();
     void handlePushResponse(bool ok, int status, const QJsonObject &body);
-    void markAccepted(const QString &entityType, const QString &entityId, const QString &serverId);
+    void collectFingerprints();
+    // Rows of the batch in flight whose stored columns are still those that
+    // were collected, by "entity_type/entity_id", with their stored server id.
+    QHash<QString, QString> unchangedSinceSent() const;
+    void markAccepted(const QString &entityType, const QString &entityId, const QString &serverId,
+        const QHash<QString, QString> &unchanged);
 
     void startPull();
     void pullChanges(const QString &since);
@@ -135,6 +148,7 @@ private:
     void applyReconciliation(const QJsonArray &rows);
     void applyArray(Entity entity, const QJsonArray &rows);
     Outcome applyRow(Entity entity, const QJsonObject &row);
+    void indexPage(Entity entity, const QJsonArray &rows);
 
     static QString findLocalIdByServerId(const QString &table, const QString &serverId);
 
@@ -151,7 +165,9 @@ private:
     QString m_lastError;
     int m_pullPageCount = 0;
     bool m_resyncRequested = false;
-    QJsonArray m_pendingChanges;
+    // Change objects of this cycle still to upload: those from m_nextChange on.
+    QList<QJsonObject> m_pendingChanges;
+    qsizetype m_nextChange = 0;
 
     Database *m_database = nullptr;
     QTimer *m_watchdog;
@@ -165,5 +181,9 @@ private:
     QList<std::function<void()>> m_deferredSteps;
     // Change objects of the batch in flight, by "entity_type/entity_id".
     QHash<QString, QJsonObject> m_inFlight;
+    // Digest of every pending row's columns when the cycle collected it.
+    QHash<QString, QByteArray> m_fingerprints;
     QList<FailedRow> m_failedRows;
+    // Filled for the first pass over a page only; retries look rows up one by one.
+    QHash<int, PageIndex> m_pageIndex;
 };

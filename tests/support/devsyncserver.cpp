@@ -2,7 +2,7 @@
 // tokens, auth and account API) and the sync and sharing routes on one
 // loopback port. Prints the environment that points the program at it.
 //
-//   tallyworth_devsyncserver [--port N]
+//   tallyworth_devsyncserver [--port N] [--page-size ROWS] [--no-auth]
 
 #include "FakeAccountService.h"
 #include "SyncTestServer.h"
@@ -42,6 +42,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringList { QStringLiteral("p"), QStringLiteral("port") },
         QStringLiteral("Port (0: any free port)"), QStringLiteral("port"), QStringLiteral("8790"));
     parser.addOption(portOption);
+    const QCommandLineOption pageOption(QStringLiteral("page-size"),
+        QStringLiteral("Rows per pull page (0: the client's limit)"), QStringLiteral("rows"),
+        QStringLiteral("0"));
+    parser.addOption(pageOption);
+    const QCommandLineOption openOption(
+        QStringLiteral("no-auth"), QStringLiteral("Accept sync requests without a bearer token"));
+    parser.addOption(openOption);
     parser.process(app);
 
     bool ok = false;
@@ -53,7 +60,9 @@ int main(int argc, char *argv[])
 
     FakeAccountService accounts;
     SyncTestServer sync(&accounts.server(), QStringLiteral("/sync"));
-    sync.setTokenValidator(tokenLooksValid);
+    if (!parser.isSet(openOption))
+        sync.setTokenValidator(tokenLooksValid);
+    sync.setPageSize(parser.value(pageOption).toInt());
     if (!accounts.server().listen(quint16(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;

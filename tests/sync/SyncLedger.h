@@ -10,8 +10,10 @@
 #include "SyncEngine.h"
 #include "TransactionRepository.h"
 
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -57,13 +59,22 @@ public:
 
     bool isValid() const { return m_valid; }
 
-    // One full cycle; true when it ended Idle.
+    // One full cycle; true when it ended Idle. Runs a real event loop (no
+    // polling sleeps), so timings are those of the program.
     bool sync(int timeoutMs = 15000)
     {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(engine, &SyncEngine::syncCompleted, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QObject::connect(engine, &SyncEngine::syncFailed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         engine->syncNow();
-        if (!QTest::qWaitFor([this] { return !engine->isCycleRunning(); }, timeoutMs))
-            return false;
-        return engine->state() == SyncEngine::Idle;
+        if (engine->isCycleRunning() || engine->state() == SyncEngine::Syncing) {
+            deadline.start(timeoutMs);
+            loop.exec();
+        }
+        return !engine->isCycleRunning() && engine->state() == SyncEngine::Idle;
     }
 
     QString lastSyncTimestamp() const { return preferences->value(SyncEngine::LastSyncTimestampKey); }
