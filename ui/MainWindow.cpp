@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
-#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
