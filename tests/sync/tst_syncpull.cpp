@@ -121,12 +121,14 @@ bool TestSyncPull::pullScripted(const QList<QJsonObject> &pages)
 
 void TestSyncPull::pagesFollowTheServerTime()
 {
-    QVERIFY(pullScripted({ page({}, QStringLiteral("2026-01-01T00:00:01.000Z"), true),
+    // A zone offset's "+" must reach the server as a plus, not as a space.
+    QVERIFY(pullScripted({ page({}, QStringLiteral("2026-01-01T01:00:01.000+01:00"), true),
         page({}, QStringLiteral("2026-01-01T00:00:02.000Z")) }));
     const QList<HttpRequest> requests = m_server->server().requests();
     QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(1).query.queryItemValue(QStringLiteral("since")),
-        QStringLiteral("2026-01-01T00:00:01.000Z"));
+    QCOMPARE(requests.at(1).query.queryItemValue(QStringLiteral("since"), QUrl::FullyDecoded),
+        QStringLiteral("2026-01-01T01:00:01.000+01:00"));
+    QVERIFY(requests.at(1).query.query(QUrl::FullyEncoded).contains(QLatin1String("%2B01:00")));
     QCOMPARE(m_ledger->lastSyncTimestamp(), QStringLiteral("2026-01-01T00:00:02.000Z"));
 }
 
