@@ -21,6 +21,9 @@ QString DialogsFixture::newId()
 DialogsFixture::DialogsFixture() : m_app(std::make_unique<AppState>())
 {
     m_valid = m_env.isValid() && m_app->initialize();
+    // The container seeds the default categories; each test names its own.
+    if (m_valid)
+        m_valid = exec(QStringLiteral("DELETE FROM categories"));
 }
 
 DialogsFixture::~DialogsFixture()

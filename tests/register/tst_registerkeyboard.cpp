@@ -41,6 +41,7 @@ private slots:
     void transferBetweenCurrenciesIsRefused();
     void refreshWhileTypingWaits();
     void insertNewStartsAFreshEntry();
+    void tabOnTableOpensNextCell();
 };
 
 void TestRegisterKeyboard::initTestCase()
@@ -498,6 +499,24 @@ void TestRegisterKeyboard::insertNewStartsAFreshEntry()
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     QCOMPARE(w.current().row(), w.model()->blankRow());
     QVERIFY(w.model()->editPayee.isEmpty());
+}
+
+void TestRegisterKeyboard::tabOnTableOpensNextCell()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    QVERIFY(w.show(checking));
+    QCOMPARE(w.current().column(), int(RegisterColumn::Date));
+    QVERIFY(!w.editor());
+    QTest::keyClick(w.table(), Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::CheckNumber));
+    w.press(Qt::Key_Escape);
+    QTRY_VERIFY(!w.editor());
+    // Arrow keys never land on Balance.
+    w.table()->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(w.table(), Qt::Key_Right);
+    QCOMPARE(w.current().column(), int(RegisterColumn::Cleared));
 }
 
 QTEST_MAIN(TestRegisterKeyboard)
