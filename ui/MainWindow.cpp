@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -724,8 +725,12 @@ void MainWindow::showReconciliationWindow()
         statusBar()->showMessage(tr("Select an account first"), 3000);
 }
 
-void MainWindow::onAccountContextMenu(const QPoint &)
-{ }
+void MainWindow::onAccountContextMenu(const QPoint &pos)
+{
+    QMenu menu;
+    menu.addAction(tr("New Account..."), this, &MainWindow::showNewAccountDialog);
+    menu.exec(accountList->viewport()->mapToGlobal(pos));
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

@@ -86,5 +86,9 @@
         <source>Select an account first</source>
         <translation>Wählen Sie zuerst ein Konto aus</translation>
     </message>
+    <message>
+        <source>New Account...</source>
+        <translation>Neues Konto...</translation>
+    </message>
 </context>
 </TS>

@@ -86,5 +86,9 @@
         <source>Select an account first</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Account...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -86,5 +86,9 @@
         <source>Select an account first</source>
         <translation>Selecciona primero una cuenta</translation>
     </message>
+    <message>
+        <source>New Account...</source>
+        <translation>Nueva cuenta...</translation>
+    </message>
 </context>
 </TS>

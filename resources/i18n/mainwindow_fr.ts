@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Total: %1</source>
-        <translation>Total : %1</translation>
+        <translation>Total&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total %1: %2</source>
-        <translation>Total %1 : %2</translation>
+        <translation>Total %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Opening Balance</source>
@@ -85,6 +85,10 @@
     <message>
         <source>Select an account first</source>
         <translation>Sélectionnez d’abord un compte</translation>
+    </message>
+    <message>
+        <source>New Account...</source>
+        <translation>Nouveau compte...</translation>
     </message>
 </context>
 </TS>

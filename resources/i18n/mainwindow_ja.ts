@@ -85,5 +85,9 @@
         <source>Select an account first</source>
         <translation>先に口座を選択してください</translation>
     </message>
+    <message>
+        <source>New Account...</source>
+        <translation>新規口座...</translation>
+    </message>
 </context>
 </TS>

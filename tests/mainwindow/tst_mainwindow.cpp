@@ -20,12 +20,14 @@
 #include "TransactionRepository.h"
 #include "WelcomeScreen.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -33,6 +35,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 #include <memory>
@@ -125,6 +128,7 @@ private slots:
     void lastViewedAccountReselected();
     void newAccountWithOpeningBalance();
     void dueRecurringPostedAtStart();
+    void contextMenuOffersNewAccount();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -592,6 +596,29 @@ void TestMainWindow::dueRecurringPostedAtStart()
         dueShown = dueShown
             || (label->isVisibleTo(&window) && label->text().contains(QLatin1String("recurring due")));
     QVERIFY(dueShown);
+}
+
+void TestMainWindow::contextMenuOffersNewAccount()
+{
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->app());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList texts;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            seen = true;
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions)
+                texts.append(action->text());
+            menu->close();
+        }
+    });
+    window.onAccountContextMenu(QPoint(10, window.accountListWidget()->viewport()->height() - 2));
+    QVERIFY(seen);
+    QCOMPARE(texts, QStringList { QStringLiteral("New Account...") });
 }
 
 QTEST_MAIN(TestMainWindow)
