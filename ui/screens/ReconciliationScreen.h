@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Enumerations.h"
+#include "SplitLine.h"
+#include "Transaction.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class AppState;
+class DateField;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class SmartAmountField;
+
+// Reconciles one account against a bank statement. Created anew for each
+// use; the main window closes (and deletes) it on either signal.
+class ReconciliationScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReconciliationScreen)
+
+public:
+    explicit ReconciliationScreen(AppState *appState, QWidget *parent = nullptr);
+
+    void setAccount(const QString &accountId);
+    void reload();
+
+    // Statement balance in the account's minor units, rounded half away
+    // from zero.
+    qint64 statementBalanceMinor() const;
+    qint64 previousBalance() const { return m_previousBalance; }
+    qint64 difference() const;
+
+signals:
+    void reconciliationCompleted();
+    void cancelled();
+
+public slots:
+    void onTransactionToggled(int row);
+    void updateDifference();
+    void finish();
+    void addTransaction();
+    void editSelectedTransaction();
+    void deleteSelectedTransaction();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildLeftPane();
+    QWidget *buildRightPane();
+    void storeSplitLines(const QString &transactionId, const QList<SplitLine> &lines);
+    void updateAmountField();
+    int currentListRow() const;
+    bool writeReconciliation(qint64 statementBalance);
+
+    AppState *m_appState;
+    QString m_accountId;
+    bool m_loaded = false; // the account was found by setAccount
+    qint64 m_previousBalance = 0;
+    Currency m_currency = Currency::USD;
+    DateField *m_statementDate = nullptr;
+    SmartAmountField *m_statementBalance = nullptr;
+    QLabel *m_previousValue = nullptr;
+    QLabel *m_depositsValue = nullptr;
+    QLabel *m_withdrawalsValue = nullptr;
+    QLabel *m_clearedValue = nullptr;
+    QLabel *m_statementValue = nullptr;
+    QLabel *m_differenceValue = nullptr;
+    QPushButton *m_finishButton = nullptr;
+    QTableWidget *m_table = nullptr;
+    QList<Transaction> m_transactions;
+    QList<bool> m_marks;
+};
