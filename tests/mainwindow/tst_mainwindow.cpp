@@ -29,7 +29,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -142,9 +141,6 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    // Test-mode settings live in one file per test program that outlives
-    // the run; every case starts without a stored layout.
-    QSettings().clear();
     m_fixture = std::make_unique<MainWindowFixture>();
     QVERIFY(m_fixture->isValid());
 }
@@ -152,7 +148,6 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_fixture.reset();
-    QSettings().clear();
 }
 
 void TestMainWindow::rowsShowBalancesAndColours()
