@@ -232,6 +232,25 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
     return result;
 }
 
+QHash<QString, qint64> TransactionRepository::balancesByAccount() const
+{
+    QHash<QString, qint64> result;
+    QSqlQuery q(m_database->database());
+    q.setForwardOnly(true);
+    // The correlated sum walks the account's slice of the account/date index,
+    // so the cost is one pass over the live transactions.
+    if (!q.exec(QStringLiteral(
+            "SELECT a.id, a.starting_balance + COALESCE((SELECT SUM(t.amount) FROM transactions t "
+            "WHERE t.account_id = a.id AND t.deleted_at IS NULL), 0) FROM accounts a "
+            "WHERE a.deleted_at IS NULL"))) {
+        logFailure("TransactionRepository::balancesByAccount", q);
+        return result;
+    }
+    while (q.next())
+        result.insert(q.value(0).toString(), q.value(1).toLongLong());
+    return result;
+}
+
 QList<Transaction> TransactionRepository::findUnreconciled(const QString &accountId) const
 {
     return selectTransactions(m_database->database(),

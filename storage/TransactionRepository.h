@@ -4,6 +4,7 @@
 #include "Transaction.h"
 #include "TransactionSearchFilter.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     // opening-balance row (empty transaction id) first when the starting
     // balance is not 0.
     QList<RegisterEntry> registerEntries(const QString &accountId) const;
+    // Balance of every live account (starting balance plus its live
+    // transactions) in one aggregate query: for each account the last running
+    // balance its register would show. Empty when the query fails.
+    QHash<QString, qint64> balancesByAccount() const;
     // Live, not reconciled, oldest first.
     QList<Transaction> findUnreconciled(const QString &accountId) const;
     // Newest live transaction of the account with exactly this payee.

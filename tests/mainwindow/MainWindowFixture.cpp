@@ -1,0 +1,104 @@
+#include "MainWindowFixture.h"
+
+#include "Account.h"
+#include "AccountRepository.h"
+#include "AppState.h"
+#include "AuthClient.h"
+#include "Client.h"
+#include "FakeAccountService.h"
+#include "TokenManager.h"
+#include "Transaction.h"
+#include "TransactionRepository.h"
+
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QUuid>
+
+namespace {
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+MainWindowFixture::MainWindowFixture()
+{
+    // The real container reads its endpoints from here; nothing may leave
+    // the machine.
+    qputenv("AUTH_BASE_URL", "http://127.0.0.1:9/auth");
+    qputenv("ACCOUNT_API_URL", "http://127.0.0.1:9/account/v1");
+    qputenv("SYNC_API_URL", "http://127.0.0.1:9/tallyworth/v1");
+    qputenv("ACCOUNT_PORTAL_URL", "http://127.0.0.1:9/portal");
+    m_app = std::make_unique<AppState>();
+    m_valid = m_env.isValid() && m_app->initialize();
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    // Release the container (and with it every query) before the folder goes.
+    m_app.reset();
+}
+
+QString MainWindowFixture::addAccount(const AccountSpec &spec)
+{
+    Account account;
+    account.id = newId();
+    account.name = spec.name;
+    account.type = spec.type;
+    account.currency = spec.currency;
+    account.institution = spec.institution;
+    account.accountNumberLast4 = spec.last4;
+    account.startingBalance = spec.startingBalance;
+    account.sortOrder = m_order++;
+    account.createdAt = QDateTime::currentDateTimeUtc();
+    account.updatedAt = account.createdAt;
+    return m_app->accountRepository()->insert(account) ? account.id : QString();
+}
+
+QString MainWindowFixture::addAccount(const QString &name, qint64 startingBalance, Currency currency)
+{
+    AccountSpec spec;
+    spec.name = name;
+    spec.startingBalance = startingBalance;
+    spec.currency = currency;
+    return addAccount(spec);
+}
+
+QString MainWindowFixture::addTransaction(
+    const QString &accountId, const QDate &date, qint64 amount, const QString &payee)
+{
+    Transaction t;
+    t.id = newId();
+    t.accountId = accountId;
+    t.date = date;
+    t.payee = payee;
+    t.amount = amount;
+    t.createdAt = QDateTime::currentDateTimeUtc();
+    t.updatedAt = t.createdAt;
+    return m_app->transactionRepository()->insert(t) ? t.id : QString();
+}
+
+void MainWindowFixture::signIn()
+{
+    TavrAccount::Client *client = m_app->accountServiceClient();
+    const qint64 expiry = QDateTime::currentSecsSinceEpoch() + 3600;
+    client->tokenManager()->setTokens(FakeAccountService::makeToken(expiry, QStringLiteral("user-1")),
+        FakeAccountService::makeToken(expiry + 86400, QStringLiteral("user-1")));
+    client->authClient()->initialize();
+}
+
+void MainWindowFixture::signOutLocally()
+{
+    TavrAccount::Client *client = m_app->accountServiceClient();
+    client->tokenManager()->clearTokens();
+    client->authClient()->initialize();
+}
+
+void MainWindowFixture::registerIconFont()
+{
+    static const bool registered
+        = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/MaterialIcons-Regular.otf")) >= 0;
+    Q_UNUSED(registered)
+}

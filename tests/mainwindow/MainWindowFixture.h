@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Enumerations.h"
+#include "TestEnvironment.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class AppState;
+
+// A temporary data folder and settings store with an initialised service
+// container, plus helpers that store ledger rows directly and sign the user
+// in or out without a network.
+class MainWindowFixture final
+{
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    MainWindowFixture(const MainWindowFixture &) = delete;
+    MainWindowFixture &operator=(const MainWindowFixture &) = delete;
+
+    bool isValid() const { return m_valid; }
+    AppState *app() const { return m_app.get(); }
+
+    struct AccountSpec
+    {
+        QString name;
+        qint64 startingBalance = 0;
+        Currency currency = Currency::USD;
+        AccountType type = AccountType::Checking;
+        QString institution;
+        QString last4;
+    };
+    QString addAccount(const AccountSpec &spec);
+    QString addAccount(const QString &name, qint64 startingBalance = 0, Currency currency = Currency::USD);
+    // Returns the new transaction's id.
+    QString addTransaction(const QString &accountId, const QDate &date, qint64 amount,
+        const QString &payee = QStringLiteral("Payee"));
+
+    // Gives the account-service client a valid token pair and lets it take
+    // them up, as a stored sign-in found at start would.
+    void signIn();
+    void signOutLocally();
+
+    // Registers the icon font once per process.
+    static void registerIconFont();
+
+private:
+    TestEnvironment m_env;
+    std::unique_ptr<AppState> m_app;
+    bool m_valid = false;
+    int m_order = 0;
+};

@@ -1,0 +1,106 @@
+// Grabs the main window with a small household ledger, in light and dark
+// theme, plus the welcome and empty-state pages, as PNG files in the folder
+// given as the first argument. Run under a real X server (xvfb-run -a).
+#include "MainWindowFixture.h"
+
+#include "AppState.h"
+#include "MainWindow.h"
+#include "ThemeManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QTest>
+
+namespace {
+
+void grab(MainWindow &window, const QString &path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("window not exposed");
+    QTest::qWait(300);
+    window.grab().save(path);
+}
+
+void fillLedger(MainWindowFixture &fx)
+{
+    MainWindowFixture::AccountSpec spec;
+    spec.name = QStringLiteral("Everyday Checking");
+    spec.institution = QStringLiteral("Riverside Credit Union");
+    spec.last4 = QStringLiteral("0042");
+    spec.startingBalance = 182500;
+    const QString checking = fx.addAccount(spec);
+    spec = {};
+    spec.name = QStringLiteral("Rainy Day Savings");
+    spec.type = AccountType::Savings;
+    spec.startingBalance = 1250000;
+    const QString savings = fx.addAccount(spec);
+    spec = {};
+    spec.name = QStringLiteral("Travel Rewards Visa");
+    spec.type = AccountType::CreditCard;
+    spec.last4 = QStringLiteral("7781");
+    const QString card = fx.addAccount(spec);
+    spec = {};
+    spec.name = QStringLiteral("Wallet");
+    spec.type = AccountType::Cash;
+    spec.startingBalance = 6000;
+    fx.addAccount(spec);
+    spec = {};
+    spec.name = QStringLiteral("Brokerage");
+    spec.type = AccountType::Investment;
+    spec.institution = QStringLiteral("Northgate Investments");
+    spec.startingBalance = 4210000;
+    fx.addAccount(spec);
+
+    const QDate start(2024, 9, 2);
+    const QStringList payees { QStringLiteral("Green Valley Market"), QStringLiteral("City Water & Power"),
+        QStringLiteral("Corner Bakery"), QStringLiteral("Metro Transit"), QStringLiteral("Bookshop on Main"),
+        QStringLiteral("Harbor Pharmacy") };
+    for (int i = 0; i < 28; ++i) {
+        if (i % 9 == 0)
+            fx.addTransaction(checking, start.addDays(i * 2), 312500, QStringLiteral("Payroll Deposit"));
+        else
+            fx.addTransaction(
+                checking, start.addDays(i * 2), -(1299 + i * 731 % 9000), payees.at(i % payees.size()));
+    }
+    for (int i = 0; i < 6; ++i)
+        fx.addTransaction(card, start.addDays(i * 5), -(4500 + i * 1300), payees.at((i + 2) % payees.size()));
+    fx.addTransaction(savings, start.addDays(10), 50000, QStringLiteral("Transfer from Everyday Checking"));
+    fx.app()->setCurrentAccountId(checking);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QApplication::setApplicationName(QStringLiteral("TallyworthScreenshots"));
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    TestEnvironment::pinLocaleAndTimeZone();
+    MainWindowFixture::registerIconFont();
+
+    {
+        MainWindowFixture fx;
+        fillLedger(fx);
+        MainWindow window(fx.app());
+        window.resize(1280, 800);
+        grab(window, dir + QStringLiteral("/mainwindow_light.png"));
+        fx.app()->themeManager()->setTheme(ThemeManager::Dark);
+        window.close();
+        MainWindow dark(fx.app());
+        dark.resize(1280, 800);
+        grab(dark, dir + QStringLiteral("/mainwindow_dark.png"));
+        fx.app()->themeManager()->setTheme(ThemeManager::Light);
+    }
+    {
+        MainWindowFixture fx;
+        MainWindow window(fx.app());
+        window.resize(1280, 800);
+        grab(window, dir + QStringLiteral("/mainwindow_welcome.png"));
+        fx.signIn();
+        grab(window, dir + QStringLiteral("/mainwindow_empty.png"));
+    }
+    return 0;
+}
