@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -36,6 +37,11 @@ TestEnvironment::TestEnvironment()
     qputenv("TALLYWORTH_DATA_DIR", dataDir().toUtf8());
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("share")).toUtf8());
+    // Test mode would put the settings store under ~/.qttest, shared by every
+    // test process; each environment gets a store of its own instead.
+    const QString configDir = root.filePath(QStringLiteral("config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir);
 }
 
 TestEnvironment::~TestEnvironment()
