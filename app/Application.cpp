@@ -1,0 +1,221 @@
+#include "Application.h"
+
+#include "AppState.h"
+#include "AppVersion.h"
+#include "DataDirectory.h"
+#include "MainWindow.h"
+#include "PreferencesRepository.h"
+
+#include "FeedbackConfig.h"
+#include "StartupUpdateOffer.h"
+#include "UpdateClient.h"
+#include "UpdateClientConfig.h"
+#include "Version.h"
+#include "WhatsNew.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcApplication, "tallyworth.app")
+
+namespace {
+
+constexpr auto OrganizationName = "Tavrin";
+constexpr auto OrganizationDomain = "tavrin.app";
+constexpr auto ApplicationName = "Tallyworth";
+constexpr auto DefaultDownloadBaseUrl = "https://downloads.tavrin.app";
+constexpr auto FeedbackBaseUrl = "https://feedback.tavrin.app";
+
+QUrl &downloadBaseUrl()
+{
+    static QUrl url(QString::fromUtf8(DefaultDownloadBaseUrl));
+    return url;
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        return;
+    case QtWarningMsg:
+        std::fprintf(stderr, "WARN: %s\n", message.toLocal8Bit().constData());
+        break;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        break;
+    }
+    std::fflush(stderr);
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    if (qEnvironmentVariableIsEmpty("TALLYWORTH_VERBOSE"))
+        qInstallMessageHandler(messageHandler);
+    setOrganizationName(QString::fromUtf8(OrganizationName));
+    setOrganizationDomain(QString::fromUtf8(OrganizationDomain));
+    setApplicationName(QString::fromUtf8(ApplicationName));
+    setApplicationVersion(QString::fromUtf8(AppVersion));
+    loadTranslations();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/icons/app_icon.png")));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/MaterialIcons-Regular.otf"));
+}
+
+// The main window goes first: its widgets still reach the container.
+Application::~Application()
+{
+    m_mainWindow.reset();
+}
+
+QStringList Application::supportedLanguages()
+{
+    return {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("de"), QStringLiteral("fr"),
+        QStringLiteral("ja")};
+}
+
+QString Application::uiLanguage(bool resolve)
+{
+    const QString stored
+        = QSettings().value(QStringLiteral("ui/language"), QStringLiteral("system")).toString();
+    if (!resolve || stored != QLatin1String("system"))
+        return stored;
+    const QString code = QLocale().name().left(2);
+    return supportedLanguages().contains(code) ? code : QStringLiteral("en");
+}
+
+void Application::setLanguage(const QString &code)
+{
+    QSettings().setValue(QStringLiteral("ui/language"), code);
+}
+
+TavrUpdate::ClientConfig Application::updateConfig()
+{
+    QUrl base = downloadBaseUrl();
+    QString path = base.path();
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    base.setPath(path + QStringLiteral("/tallyworth/stable/"));
+    TavrUpdate::ClientConfig config;
+    config.appId = QStringLiteral("tallyworth");
+    config.channel = QStringLiteral("stable");
+    config.manifestBaseUrl = base;
+    config.currentVersion = QString::fromUtf8(AppVersion);
+    return config;
+}
+
+TavrUpdate::FeedbackConfig Application::feedbackConfig()
+{
+    return TavrUpdate::FeedbackConfig{QStringLiteral("tallyworth"), QUrl(QString::fromUtf8(FeedbackBaseUrl))};
+}
+
+void Application::setDownloadBaseUrl(const QUrl &url)
+{
+    downloadBaseUrl() = url;
+}
+
+void Application::loadTranslations()
+{
+    const QString lang = uiLanguage(true);
+    if (lang != QLatin1String("en")) {
+        m_qtTranslator = new QTranslator(this);
+        if (m_qtTranslator->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            installTranslator(m_qtTranslator);
+        } else {
+            delete m_qtTranslator;
+            m_qtTranslator = nullptr;
+        }
+    }
+    m_appTranslator = new QTranslator(this);
+    if (m_appTranslator->load(QStringLiteral(":/i18n/tallyworth_%1.qm").arg(lang))) {
+        installTranslator(m_appTranslator);
+    } else {
+        delete m_appTranslator;
+        m_appTranslator = nullptr;
+    }
+}
+
+int Application::run()
+{
+    if (!start())
+        return 1;
+    return exec();
+}
+
+bool Application::start()
+{
+    m_appState = new AppState(this);
+    if (!m_appState->initialize()) {
+        QMessageBox::critical(nullptr, tr("Database Error"),
+            tr("Failed to initialize the database.\n\nData directory: %1\n\nPlease check file permissions and "
+               "try again.")
+                .arg(dataDirectory()));
+        return false;
+    }
+
+    m_mainWindow = std::make_unique<MainWindow>(m_appState);
+    m_mainWindow->show();
+
+    showWhatsNewOnce();
+    QTimer::singleShot(updateCheckDelayMs(), this, &Application::startUpdateCheck);
+    return true;
+}
+
+void Application::showWhatsNewOnce()
+{
+    QSettings settings;
+    QString lastShown = settings.value(QStringLiteral("whatsNew/lastShownVersion")).toString();
+    if (lastShown.isEmpty()) {
+        const QString legacy = m_appState->preferencesRepository()->value(QStringLiteral("last_whats_new_version"));
+        if (!legacy.isEmpty()) {
+            settings.setValue(QStringLiteral("whatsNew/lastShownVersion"), legacy);
+            lastShown = legacy;
+        }
+    }
+    const QString current = QString::fromUtf8(AppVersion);
+    if (!(TavrUpdate::Version::parse(lastShown) < TavrUpdate::Version::parse(current)))
+        return;
+    // Recorded before the fetch, so a failed fetch is not retried next time.
+    settings.setValue(QStringLiteral("whatsNew/lastShownVersion"), current);
+    settings.sync();
+    TavrUpdate::showCurrentReleaseNotes(updateConfig(), QString::fromUtf8(ProductName), m_mainWindow.get());
+}
+
+void Application::startUpdateCheck()
+{
+    if (m_updateClient)
+        return;
+    m_updateClient = new TavrUpdate::Client(updateConfig(), this);
+    connect(m_updateClient, &TavrUpdate::Client::updateAvailable, m_mainWindow.get(),
+        [this](const TavrUpdate::Artifact &artifact) { onUpdateAvailable(artifact); });
+    connect(m_updateClient, &TavrUpdate::Client::checkFailed, this, &Application::onUpdateCheckFailed);
+    m_updateClient->checkForUpdates();
+}
+
+void Application::onUpdateAvailable(const TavrUpdate::Artifact &artifact)
+{
+    PreferencesRepository *prefs = m_appState->preferencesRepository();
+    const QString dismissed = prefs->value(QStringLiteral("update_dismissed_version"));
+    TavrUpdate::offerUpdateAtStartup(artifact, QString::fromUtf8(AppVersion), QString::fromUtf8(ProductName),
+        m_mainWindow.get(), dismissed, [prefs](const QString &version) {
+            prefs->set(QStringLiteral("update_dismissed_version"), version);
+        });
+}
+
+void Application::onUpdateCheckFailed(const QString &reason)
+{
+    qCWarning(lcApplication).noquote() << "update check failed:" << reason;
+}
