@@ -13,6 +13,7 @@
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -83,6 +84,7 @@ private slots:
     void deleteBlankRowClearsFields();
     void storedSortColumnOutOfRange();
     void savedRowsMatchTheStoredRegister();
+    void accountNameIsPlainText();
 };
 
 void TestRegisterMends::initTestCase()
@@ -547,6 +549,18 @@ void TestRegisterMends::savedRowsMatchTheStoredRegister()
     QVERIFY(answerer.answered());
     QVERIFY(matches());
     QCOMPARE(w.balanceText(), QStringLiteral("$93.50"));
+}
+
+
+void TestRegisterMends::accountNameIsPlainText()
+{
+    RegisterWindow w;
+    const QString account = w.fx.addAccount(QStringLiteral("<b>Joint</b> & Co"));
+    QVERIFY(w.show(account));
+    auto *title = w.screen->findChild<QLabel *>(QStringLiteral("registerTitleLabel"));
+    QVERIFY(title);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QCOMPARE(title->text(), QStringLiteral("<b>Joint</b> & Co"));
 }
 
 QTEST_MAIN(TestRegisterMends)

@@ -94,6 +94,8 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
     header->setSpacing(16);
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("registerTitleLabel"));
+    // Account names and institutions are the user's text, never markup.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     applyFontRole(m_titleLabel, FontRole::PageTitle);
     m_balanceLabel = new QLabel(this);
     m_balanceLabel->setObjectName(QStringLiteral("registerBalanceLabel"));
@@ -112,6 +114,7 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
 
     m_infoLabel = new QLabel(this);
     m_infoLabel->setObjectName(QStringLiteral("registerInfoLabel"));
+    m_infoLabel->setTextFormat(Qt::PlainText);
     applyFontRole(m_infoLabel, FontRole::Small);
     m_infoLabel->setStyleSheet(QStringLiteral("color: %1;").arg(QStringLiteral("#6E8A7E")));
     m_infoLabel->setVisible(false);
