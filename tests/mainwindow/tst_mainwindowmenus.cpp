@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +125,9 @@ private slots:
     void deleteAccountAsksAndDeletes();
     void contextMenuOfARow();
     void keyboardShortcutsBox();
+    void editAccountStoresChanges();
+    void syncMessagesAndRefresh();
+    void accountWindowReusedWhileSignedIn();
     void shareWhileSignedOut();
     void signInAndOutAgainstAccountService();
 
@@ -486,6 +490,71 @@ void TestMainWindowMenus::keyboardShortcutsBox()
     QVERIFY(text.contains(QStringLiteral("<b>Alt+1 &ndash; Alt+9</b>")));
     QVERIFY(text.contains(QStringLiteral("<tr><td><b>Alt+0</b></td><td>Switch to account 10</td></tr>")));
     QVERIFY(!text.contains(QLatin1Char('%')));
+}
+
+void TestMainWindowMenus::editAccountStoresChanges()
+{
+    const QString id = m_fixture->addAccount(QStringLiteral("Checking"), 10000);
+    MainWindow window(m_fixture->app());
+    QCOMPARE(m_fixture->app()->currentAccountId(), id);
+    DialogAnswerer answerer;
+    answerer.answerNext([](QWidget *widget) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        QVERIFY(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("Checking"));
+        name->setText(QStringLiteral("Joint Checking"));
+        dialog->accept();
+    });
+    actionNamed(window, QStringLiteral("&Account"), QStringLiteral("&Edit..."))->trigger();
+    QVERIFY(answerer.answered());
+    const std::optional<Account> stored = m_fixture->app()->accountRepository()->findById(id);
+    QVERIFY(stored);
+    QCOMPARE(stored->name, QStringLiteral("Joint Checking"));
+    QCOMPARE(stored->startingBalance, qint64(10000));
+}
+
+void TestMainWindowMenus::syncMessagesAndRefresh()
+{
+    m_fixture->addAccount(QStringLiteral("Checking"));
+    MainWindow window(m_fixture->app());
+    SyncEngine *engine = m_fixture->app()->syncEngine();
+    emit engine->syncFailed(QStringLiteral("server unreachable"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Sync failed: server unreachable"));
+    emit engine->syncCompleted();
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Sync complete"));
+
+    window.flushAccountList();
+    const int before = window.accountListRebuildCount();
+    emit engine->dataChanged();
+    emit engine->dataChanged();
+    QTRY_COMPARE(window.accountListRebuildCount(), before + 1);
+    QTest::qWait(20);
+    QCOMPARE(window.accountListRebuildCount(), before + 1);
+
+    emit m_fixture->app()->accountServiceClient()->authClient()->loginFailed(QStringLiteral("denied"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Sign-in failed: denied"));
+}
+
+void TestMainWindowMenus::accountWindowReusedWhileSignedIn()
+{
+    m_fixture->signIn();
+    MainWindow window(m_fixture->app());
+    QVERIFY(window.signOutMenuAction()->isVisible());
+    QCOMPARE(window.accountMenuAction()->statusTip(), QStringLiteral("Manage your account"));
+    window.showTavrinAccountScreen(TavrAccount::AccountScreen::Tab::Devices);
+    window.accountMenuAction()->trigger();
+    const QList<QWidget *> opened = toolWindows(window, "TavrAccount::AccountScreen");
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->windowTitle(), QStringLiteral("Tavrin Account"));
+    QVERIFY(opened.first()->isVisible());
+
+    // The account window's own sign-out signs out.
+    emit qobject_cast<TavrAccount::AccountScreen *>(opened.first())->logoutRequested();
+    QVERIFY(!m_fixture->app()->accountServiceClient()->isAuthenticated());
+    QVERIFY(!window.signOutMenuAction()->isVisible());
+    QVERIFY(hasLabelText(window, QStringLiteral("Not signed in")));
 }
 
 void TestMainWindowMenus::shareWhileSignedOut()
