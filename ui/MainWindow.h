@@ -1,9 +1,14 @@
 #pragma once
 
+#include "AccountScreen.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 class AppState;
 struct Account;
@@ -18,6 +23,11 @@ class QTimer;
 class RegisterScreen;
 class StatusBar;
 class WelcomeScreen;
+
+namespace TavrUpdate {
+struct ClientConfig;
+struct FeedbackConfig;
+} // namespace TavrUpdate
 
 // The program's top-level window: the dark account list with balances and
 // totals on the left, the page stack (welcome page, register, empty-state
@@ -50,20 +60,51 @@ public:
     QSplitter *centralSplitter() const { return splitter; }
     StatusBar *statusBarWidgetPtr() const { return statusBarWidget; }
     const QList<QShortcut *> &accountShortcutList() const { return accountShortcuts; }
+    QAction *signOutMenuAction() const { return signOutAction; }
+    QAction *accountMenuAction() const { return accountAction; }
+
+    // The program installs where the update and feedback addresses come from;
+    // without it the built-in addresses are used.
+    static void setUpdateConfigSources(std::function<TavrUpdate::ClientConfig()> updateConfig,
+        std::function<TavrUpdate::FeedbackConfig()> feedbackConfig);
+    static TavrUpdate::ClientConfig updateConfig();
+    static TavrUpdate::FeedbackConfig feedbackConfig();
 
 public slots:
     void onAccountClicked(QListWidgetItem *item);
     void onAccountsChanged();
     void selectAccount(const QString &accountId);
     void showNewAccountDialog();
+    void showEditAccountDialog();
+    void showReportsWindow();
+    void showRecurringWindow();
+    void showSearchWindow();
+    void showCategoriesWindow();
+    void showSettingsWindow();
     void showReconciliationWindow();
+    void showReconciliationHistoryWindow();
+    void showImportWindow();
+    void showPayeesWindow();
+    void showShareAccountDialog();
+    void showTavrinAccountScreen();
+    void showTavrinAccountScreen(TavrAccount::AccountScreen::Tab tab);
     void onAccountContextMenu(const QPoint &pos);
+    void deleteAccount(const QString &accountId);
+    void deleteCurrentAccount();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void setupMenuBar();
+    void showToolWindow(QWidget *window, const QString &title, const QSize &size, QWidget *parentWindow);
+    void showAbout();
+    void showWhatsNew();
+    void checkForUpdates();
+    void showKeyboardShortcuts();
+    void loadSampleData();
+    void clearSampleData();
+    void showSelectAccountFirst();
     void setupAccountList();
     QWidget *buildEmptyStatePage();
     void setupAuthAndSync();

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -21,6 +24,29 @@ void grab(MainWindow &window, const QString &path)
         qWarning("window not exposed");
     QTest::qWait(300);
     window.grab().save(path);
+}
+
+// Opens each menu of the bar in turn and grabs the screen around the window,
+// so that the open menu is in the picture.
+void grabMenus(MainWindow &window, const QString &dir)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("window not exposed");
+    QTest::qWait(300);
+    const QList<QAction *> menus = window.menuBar()->actions();
+    for (int i = 0; i < menus.size(); ++i) {
+        window.menuBar()->setActiveAction(menus.at(i));
+        QTest::qWait(300);
+        const QRect frame = window.frameGeometry();
+        window.screen()
+            ->grabWindow(0, frame.x(), frame.y(), 900, 460)
+            .save(dir + QStringLiteral("/mainwindow_menu%1.png").arg(i + 1));
+        if (QMenu *menu = menus.at(i)->menu())
+            menu->close();
+        QTest::qWait(100);
+    }
 }
 
 void fillLedger(MainWindowFixture &fx)
@@ -87,6 +113,7 @@ int main(int argc, char **argv)
         MainWindow window(fx.app());
         window.resize(1280, 800);
         grab(window, dir + QStringLiteral("/mainwindow_light.png"));
+        grabMenus(window, dir);
         fx.app()->themeManager()->setTheme(ThemeManager::Dark);
         window.close();
         MainWindow dark(fx.app());
