@@ -166,6 +166,7 @@ bool Application::start()
         return false;
     }
 
+    MainWindow::setUpdateConfigSources(&Application::updateConfig, &Application::feedbackConfig);
     m_mainWindow = std::make_unique<MainWindow>(m_appState);
     m_mainWindow->show();
 
