@@ -33,12 +33,12 @@ SyntheticLedger::SyntheticLedger(int transactionCount)
         { "Brokerage", AccountType::Investment, 2500000 },
     };
     int order = 0;
-    for (const auto &spec : accountSpecs) {
+    for (const auto &plan : accountSpecs) {
         Account a;
         a.id = idFor(QStringLiteral("account"), order);
-        a.name = QString::fromLatin1(spec.name);
-        a.type = spec.type;
-        a.startingBalance = spec.opening;
+        a.name = QString::fromLatin1(plan.name);
+        a.type = plan.type;
+        a.startingBalance = plan.opening;
         a.sortOrder = order++;
         a.institution = QStringLiteral("First Community Bank");
         a.createdAt = created;

@@ -39,6 +39,10 @@ function(tallyworth_add_test name)
         LABELS "${labels}"
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8")
+    # Load tests measure time: they run alone, not beside the rest of the suite.
+    if("load" IN_LIST labels)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
 endfunction()
 
 # tallyworth_layer_library(NAME SOURCES...): a static library, or an empty

@@ -41,16 +41,16 @@ MainWindowFixture::~MainWindowFixture()
     m_app.reset();
 }
 
-QString MainWindowFixture::addAccount(const AccountSpec &spec)
+QString MainWindowFixture::addAccount(const AccountSpec &plan)
 {
     Account account;
     account.id = newId();
-    account.name = spec.name;
-    account.type = spec.type;
-    account.currency = spec.currency;
-    account.institution = spec.institution;
-    account.accountNumberLast4 = spec.last4;
-    account.startingBalance = spec.startingBalance;
+    account.name = plan.name;
+    account.type = plan.type;
+    account.currency = plan.currency;
+    account.institution = plan.institution;
+    account.accountNumberLast4 = plan.last4;
+    account.startingBalance = plan.startingBalance;
     account.sortOrder = m_order++;
     account.createdAt = QDateTime::currentDateTimeUtc();
     account.updatedAt = account.createdAt;
@@ -59,11 +59,11 @@ QString MainWindowFixture::addAccount(const AccountSpec &spec)
 
 QString MainWindowFixture::addAccount(const QString &name, qint64 startingBalance, Currency currency)
 {
-    AccountSpec spec;
-    spec.name = name;
-    spec.startingBalance = startingBalance;
-    spec.currency = currency;
-    return addAccount(spec);
+    AccountSpec plan;
+    plan.name = name;
+    plan.startingBalance = startingBalance;
+    plan.currency = currency;
+    return addAccount(plan);
 }
 
 QString MainWindowFixture::addTransaction(

@@ -34,7 +34,7 @@ public:
         QString institution;
         QString last4;
     };
-    QString addAccount(const AccountSpec &spec);
+    QString addAccount(const AccountSpec &plan);
     QString addAccount(const QString &name, qint64 startingBalance = 0, Currency currency = Currency::USD);
     // Returns the new transaction's id.
     QString addTransaction(const QString &accountId, const QDate &date, qint64 amount,

@@ -51,33 +51,33 @@ void grabMenus(MainWindow &window, const QString &dir)
 
 void fillLedger(MainWindowFixture &fx)
 {
-    MainWindowFixture::AccountSpec spec;
-    spec.name = QStringLiteral("Everyday Checking");
-    spec.institution = QStringLiteral("Riverside Credit Union");
-    spec.last4 = QStringLiteral("0042");
-    spec.startingBalance = 182500;
-    const QString checking = fx.addAccount(spec);
-    spec = {};
-    spec.name = QStringLiteral("Rainy Day Savings");
-    spec.type = AccountType::Savings;
-    spec.startingBalance = 1250000;
-    const QString savings = fx.addAccount(spec);
-    spec = {};
-    spec.name = QStringLiteral("Travel Rewards Visa");
-    spec.type = AccountType::CreditCard;
-    spec.last4 = QStringLiteral("7781");
-    const QString card = fx.addAccount(spec);
-    spec = {};
-    spec.name = QStringLiteral("Wallet");
-    spec.type = AccountType::Cash;
-    spec.startingBalance = 6000;
-    fx.addAccount(spec);
-    spec = {};
-    spec.name = QStringLiteral("Brokerage");
-    spec.type = AccountType::Investment;
-    spec.institution = QStringLiteral("Northgate Investments");
-    spec.startingBalance = 4210000;
-    fx.addAccount(spec);
+    MainWindowFixture::AccountSpec plan;
+    plan.name = QStringLiteral("Everyday Checking");
+    plan.institution = QStringLiteral("Riverside Credit Union");
+    plan.last4 = QStringLiteral("0042");
+    plan.startingBalance = 182500;
+    const QString checking = fx.addAccount(plan);
+    plan = {};
+    plan.name = QStringLiteral("Rainy Day Savings");
+    plan.type = AccountType::Savings;
+    plan.startingBalance = 1250000;
+    const QString savings = fx.addAccount(plan);
+    plan = {};
+    plan.name = QStringLiteral("Travel Rewards Visa");
+    plan.type = AccountType::CreditCard;
+    plan.last4 = QStringLiteral("7781");
+    const QString card = fx.addAccount(plan);
+    plan = {};
+    plan.name = QStringLiteral("Wallet");
+    plan.type = AccountType::Cash;
+    plan.startingBalance = 6000;
+    fx.addAccount(plan);
+    plan = {};
+    plan.name = QStringLiteral("Brokerage");
+    plan.type = AccountType::Investment;
+    plan.institution = QStringLiteral("Northgate Investments");
+    plan.startingBalance = 4210000;
+    fx.addAccount(plan);
 
     const QDate start(2024, 9, 2);
     const QStringList payees { QStringLiteral("Green Valley Market"), QStringLiteral("City Water & Power"),

@@ -233,12 +233,12 @@ void TestMainWindow::subtitles()
     QFETCH(QString, institution);
     QFETCH(QString, last4);
     QFETCH(QString, subtitle);
-    MainWindowFixture::AccountSpec spec;
-    spec.name = QStringLiteral("Account");
-    spec.type = AccountType(type);
-    spec.institution = institution;
-    spec.last4 = last4;
-    QVERIFY(!m_fixture->addAccount(spec).isEmpty());
+    MainWindowFixture::AccountSpec plan;
+    plan.name = QStringLiteral("Account");
+    plan.type = AccountType(type);
+    plan.institution = institution;
+    plan.last4 = last4;
+    QVERIFY(!m_fixture->addAccount(plan).isEmpty());
 
     MainWindow window(m_fixture->app());
     QCOMPARE(rowLabels(window, 0).subtitle->text(), subtitle);
@@ -246,20 +246,20 @@ void TestMainWindow::subtitles()
 
 void TestMainWindow::namesArePlainText()
 {
-    MainWindowFixture::AccountSpec spec;
-    spec.name = QStringLiteral("<b>Joint</b> & <img src=x>");
-    spec.institution = QStringLiteral("<i>Bank</i>");
-    QVERIFY(!m_fixture->addAccount(spec).isEmpty());
+    MainWindowFixture::AccountSpec plan;
+    plan.name = QStringLiteral("<b>Joint</b> & <img src=x>");
+    plan.institution = QStringLiteral("<i>Bank</i>");
+    QVERIFY(!m_fixture->addAccount(plan).isEmpty());
 
     MainWindow window(m_fixture->app());
     const RowLabels labels = rowLabels(window, 0);
     QCOMPARE(labels.name->textFormat(), Qt::PlainText);
-    QCOMPARE(labels.name->fullText(), spec.name);
+    QCOMPARE(labels.name->fullText(), plan.name);
     QCOMPARE(labels.subtitle->textFormat(), Qt::PlainText);
-    QCOMPARE(labels.subtitle->text(), spec.institution);
+    QCOMPARE(labels.subtitle->text(), plan.institution);
     QCOMPARE(labels.balance->textFormat(), Qt::PlainText);
     // The tool tip shows the markup as typed, not rendered.
-    QCOMPARE(labels.name->toolTip(), spec.name.toHtmlEscaped());
+    QCOMPARE(labels.name->toolTip(), plan.name.toHtmlEscaped());
 }
 
 void TestMainWindow::totals_data()
