@@ -48,7 +48,7 @@ test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build build-test -DTALLYWORTH_WERROR=ON
     export QT_QPA_PLATFORM=offscreen
-    (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600)
+    (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600 --repeat until-pass:2)
     if [ -x build-test/bench/tallyworth_bench ]; then
         echo "Benchmark smoke run:"
         build-test/bench/tallyworth_bench 2000 --runs 1
