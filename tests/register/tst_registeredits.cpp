@@ -149,21 +149,21 @@ void TestRegisterEdits::unknownCategoryAsksFirst()
 
     QVERIFY(w.openCell(0, RegisterColumn::Category));
     qobject_cast<QComboBox *>(w.editor())->lineEdit()->selectAll();
-    w.type(QStringLiteral("Hobbies"));
+    w.type(QStringLiteral("Zither Lessons"));
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->hide();
     DialogAnswerer answerer;
     answerer.pressNext(QMessageBox::No);
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(answerer.answered());
-    QCOMPARE(answerer.lastText(), QStringLiteral("Create category \"Hobbies\"?"));
+    QCOMPARE(answerer.lastText(), QStringLiteral("Create category \"Zither Lessons\"?"));
     // No: nothing written, back in the category cell with the typed name.
     QCOMPARE(stored(w, t.id)->version, 1);
     QCOMPARE(stored(w, t.id)->categoryId, food);
     QCOMPARE(w.fx.app()->categoryRepository()->countActive(), before);
     QVERIFY(w.waitForEditor(RegisterColumn::Category));
     QCOMPARE(w.current().row(), 0);
-    QCOMPARE(qobject_cast<QComboBox *>(w.editor())->currentText(), QStringLiteral("Hobbies"));
+    QCOMPARE(qobject_cast<QComboBox *>(w.editor())->currentText(), QStringLiteral("Zither Lessons"));
 
     // Yes: the category is made and the row filed under it.
     answerer.pressNext(QMessageBox::Yes);
@@ -173,8 +173,8 @@ void TestRegisterEdits::unknownCategoryAsksFirst()
     QCOMPARE(after->version, 2);
     const std::optional<Category> hobbies = w.fx.app()->categoryRepository()->findById(after->categoryId);
     QVERIFY(hobbies);
-    QCOMPARE(hobbies->name, QStringLiteral("Hobbies"));
-    QCOMPARE(w.cellText(0, RegisterColumn::Category), QStringLiteral("Hobbies"));
+    QCOMPARE(hobbies->name, QStringLiteral("Zither Lessons"));
+    QCOMPARE(w.cellText(0, RegisterColumn::Category), QStringLiteral("Zither Lessons"));
 }
 
 void TestRegisterEdits::typedTransferMakesExistingRowATransfer()
@@ -302,14 +302,19 @@ void TestRegisterEdits::skippedRefreshRunsAfterCancel()
     QVERIFY(w.show(checking));
     QVERIFY(w.openCell(w.model()->blankRow(), RegisterColumn::Payee));
     w.type(QStringLiteral("Typing"));
-    // A change from elsewhere (a sync) arrives while the editor is open.
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Category));
+    // A change from elsewhere (a sync) arrives while an editor is open.
     w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("Synced"), -100);
     w.screen->refresh();
     QCOMPARE(w.model()->rowCount(), 1);
-    QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("Typing"));
+    // Moving on to the next field does not run it either.
+    w.press(Qt::Key_Tab);
+    QVERIFY(w.waitForEditor(RegisterColumn::Memo));
+    QCOMPARE(w.model()->rowCount(), 1);
 
-    // Leaving the cell runs the refresh that was put off, and what was
-    // typed stays in the entry row.
+    // Leaving the row's cells runs the refresh that was put off, and what
+    // was typed stays in the entry row.
     w.press(Qt::Key_Escape);
     QTRY_COMPARE(w.model()->rowCount(), 2);
     QCOMPARE(w.cellText(0, RegisterColumn::Payee), QStringLiteral("Synced"));

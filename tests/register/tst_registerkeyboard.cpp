@@ -116,8 +116,7 @@ void TestRegisterKeyboard::enterPaymentWithPayeeCompletion()
     QCOMPARE(w.current().column(), int(RegisterColumn::Date));
     QCOMPARE(w.model()->editDate, QStringLiteral("3/5/2024"));
 
-    // The next entry starts with Return as well, the date already set.
-    w.press(Qt::Key_Return);
+    // The next entry's date editor is open already, on the same date.
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("3/5/2024"));
 }
@@ -163,7 +162,6 @@ void TestRegisterKeyboard::transferWithBothLegs()
     QCOMPARE(savingsRegister.constLast().runningBalance, qint64(10000));
 
     // An unknown account is refused, nothing written, the entry kept.
-    w.press(Qt::Key_Return);
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     w.press(Qt::Key_Tab);
     w.press(Qt::Key_Tab);

@@ -68,13 +68,16 @@ void TestRegisterMends::typedCategoryDecides_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expectedName");
     QTest::addColumn<QString>("expectedParentName");
+    QTest::addColumn<bool>("asksToCreate");
     QTest::newRow("other existing name")
-        << QStringLiteral("Utilities") << QStringLiteral("Utilities") << QString();
-    QTest::newRow("unknown name is created")
-        << QStringLiteral("Hobbies") << QStringLiteral("Hobbies") << QString();
+        << QStringLiteral("Utilities") << QStringLiteral("Utilities") << QString() << false;
+    QTest::newRow("existing name in other case")
+        << QStringLiteral("utilities") << QStringLiteral("Utilities") << QString() << false;
+    QTest::newRow("unknown name is created after asking")
+        << QStringLiteral("Zither Lessons") << QStringLiteral("Zither Lessons") << QString() << true;
     QTest::newRow("unknown child under known parent")
-        << QStringLiteral("Food > Snacks") << QStringLiteral("Snacks") << QStringLiteral("Food");
-    QTest::newRow("cleared") << QString() << QString() << QString();
+        << QStringLiteral("Food > Snacks") << QStringLiteral("Snacks") << QStringLiteral("Food") << true;
+    QTest::newRow("cleared") << QString() << QString() << QString() << false;
 }
 
 void TestRegisterMends::typedCategoryDecides()
@@ -82,6 +85,7 @@ void TestRegisterMends::typedCategoryDecides()
     QFETCH(QString, typed);
     QFETCH(QString, expectedName);
     QFETCH(QString, expectedParentName);
+    QFETCH(bool, asksToCreate);
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
     const QString food = w.fx.addCategory(QStringLiteral("Food"));
@@ -101,7 +105,15 @@ void TestRegisterMends::typedCategoryDecides()
         w.press(Qt::Key_Delete);
     else
         w.type(typed);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->hide();
+    DialogAnswerer answerer;
+    if (asksToCreate)
+        answerer.pressNext(QMessageBox::Yes);
     w.press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(answerer.answered(), asksToCreate);
+    if (asksToCreate)
+        QCOMPARE(answerer.lastText(), QStringLiteral("Create category \"%1\"?").arg(typed));
 
     const std::optional<Transaction> after = stored(w, t.id);
     QVERIFY(after);
@@ -490,7 +502,10 @@ void TestRegisterMends::savedRowsMatchTheStoredRegister()
     QVERIFY(w.typeNewRow(QStringLiteral("Earliest"), QStringLiteral("1")));
     w.model()->editDate = QStringLiteral("3/1/2024");
     w.model()->editCategory = QStringLiteral("Brand New");
+    DialogAnswerer answerer;
+    answerer.pressNext(QMessageBox::Yes);
     w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(answerer.answered());
     QVERIFY(matches());
     QCOMPARE(w.cellText(0, RegisterColumn::Date), QStringLiteral("3/1/2024"));
     // Same date as an existing row: after it.
@@ -512,7 +527,6 @@ void TestRegisterMends::savedRowsMatchTheStoredRegister()
     QCOMPARE(w.cellText(1, RegisterColumn::Payee), QStringLiteral("Late"));
     // Deleting the first row.
     w.table()->setCurrentIndex(w.model()->index(1, RegisterColumn::Payee));
-    DialogAnswerer answerer;
     answerer.pressNext(QMessageBox::Yes);
     w.press(Qt::Key_D, Qt::ControlModifier);
     QVERIFY(answerer.answered());

@@ -17,6 +17,7 @@
 #include "RegisterTableView.h"
 #include "RegisterText.h"
 #include "RegisterWriter.h"
+#include "SmartDateEdit.h"
 #include "StyleHelpers.h"
 #include "TransactionRepository.h"
 
@@ -98,6 +99,8 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
 
     m_model = new RegisterModel(this);
     m_delegate = new RegisterDelegate(m_appState, this);
+    connect(m_delegate, &RegisterDelegate::textRefused, this,
+        [this](const QString &message) { showHint(message, 5000); });
 
     m_table = new RegisterTableView(this);
     m_table->setObjectName(QStringLiteral("registerTable"));
@@ -176,6 +179,14 @@ int RegisterScreen::defaultColumnWidth(int column)
 
 void RegisterScreen::setAccount(const QString &accountId)
 {
+    if (accountId != m_accountId) {
+        // What was typed for one account never lands in another: close the
+        // open cell and drop the entry before the rows change.
+        if (editorAt(m_table->currentIndex()))
+            m_table->setCurrentIndex(QModelIndex());
+        m_model->clearEditBuffer();
+        m_model->setEditRow(-1);
+    }
     m_accountId = accountId;
     m_delegate->setAccountId(accountId);
     refresh();
@@ -184,17 +195,123 @@ void RegisterScreen::setAccount(const QString &accountId)
 
 void RegisterScreen::refresh()
 {
-    if (m_accountId.isEmpty() || m_table->isEditing())
+    if (m_accountId.isEmpty())
         return;
-    if (m_writing) {
+    if (m_refreshHold == 0 && isIdleEntryEditor()) {
+        // Only the next entry's date cell is open, nothing typed: reload now
+        // and open it again, so that an idle register still follows changes.
+        m_table->setCurrentIndex(QModelIndex());
+        reloadRows();
+        scrollToNewRow();
+        openEditorAt(m_table->currentIndex());
+        return;
+    }
+    if (m_table->isEditing() || m_refreshHold > 0) {
         m_refreshPending = true;
         return;
     }
+    reloadRows();
+}
+
+bool RegisterScreen::isIdleEntryEditor() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!m_table->isEditing() || !current.isValid() || !m_model->isBlankRow(current.row())
+        || m_model->editRow() >= 0 || m_model->bufferChanged())
+        return false;
+    const auto *date = qobject_cast<const SmartDateEdit *>(editorAt(current));
+    return date && registerDateText(date->typedDate()) == m_model->editDate;
+}
+
+void RegisterScreen::reloadRows()
+{
+    m_refreshPending = false;
     const std::optional<Account> account = m_appState->accountRepository()->findById(m_accountId);
     if (!account)
         return;
     const QList<RegisterEntry> entries = m_appState->transactionRepository()->registerEntries(m_accountId);
-    showEntries(*account, [this, &entries]() { m_model->setRows(entries); });
+    const KeptTyping kept = keptTyping();
+    showEntries(*account, [this, &entries, &kept]() {
+        m_model->setRows(entries);
+        restoreTyping(kept);
+    });
+}
+
+void RegisterScreen::editorClosed()
+{
+    if (m_refreshPending)
+        schedulePendingRefresh();
+}
+
+void RegisterScreen::schedulePendingRefresh()
+{
+    // Later, so that a move to the next field (which opens its editor on the
+    // next turn of the event loop) goes first.
+    QTimer::singleShot(0, this, &RegisterScreen::runPendingRefresh);
+}
+
+void RegisterScreen::runPendingRefresh()
+{
+    if (!m_refreshPending || m_refreshHold > 0 || m_table->isEditing() || m_table->isMovingToNextField())
+        return;
+    reloadRows();
+}
+
+RegisterScreen::RefreshHold::RefreshHold(RegisterScreen *screen) : m_screen(screen)
+{
+    ++m_screen->m_refreshHold;
+}
+
+RegisterScreen::RefreshHold::~RefreshHold()
+{
+    if (--m_screen->m_refreshHold == 0 && m_screen->m_refreshPending)
+        m_screen->schedulePendingRefresh();
+}
+
+RegisterScreen::KeptTyping RegisterScreen::keptTyping() const
+{
+    KeptTyping kept;
+    kept.changed = m_model->bufferChanged();
+    if (!kept.changed)
+        return kept;
+    kept.blankRow = m_model->editRow() < 0;
+    kept.transactionId = m_model->editTransactionId();
+    kept.typed = m_model->bufferTexts();
+    kept.pristine = m_model->pristineTexts();
+    return kept;
+}
+
+void RegisterScreen::restoreTyping(const KeptTyping &kept)
+{
+    if (!kept.changed)
+        return;
+    if (kept.blankRow) {
+        m_model->setBufferTexts(kept.typed, kept.pristine);
+        return;
+    }
+    const int row = rowOfTransaction(kept.transactionId);
+    if (row < 0) {
+        if (!kept.transactionId.isEmpty())
+            showHint(tr("The transaction you were changing was deleted elsewhere."), 5000);
+        return;
+    }
+    // The row as it is stored now, with the fields the user changed on top.
+    const RegisterEntry &entry = m_model->rowAt(row);
+    m_model->loadEditBuffer(entry.transaction, entry.categoryName);
+    const RegisterModel::BufferTexts fresh = m_model->pristineTexts();
+    RegisterModel::BufferTexts merged = fresh;
+    for (int slot = 0; slot < int(merged.size()); ++slot) {
+        if (kept.typed[slot] != kept.pristine[slot])
+            merged[slot] = kept.typed[slot];
+    }
+    const bool categoryTyped = kept.typed[RegisterColumn::Category] != kept.pristine[RegisterColumn::Category]
+        || kept.typed[RegisterModel::CategoryIdSlot] != kept.pristine[RegisterModel::CategoryIdSlot];
+    if (categoryTyped) {
+        merged[RegisterColumn::Category] = kept.typed[RegisterColumn::Category];
+        merged[RegisterModel::CategoryIdSlot] = kept.typed[RegisterModel::CategoryIdSlot];
+    }
+    m_model->setEditRow(row);
+    m_model->setBufferTexts(merged, fresh);
 }
 
 void RegisterScreen::refreshAfterOwnWrite(const std::function<void(QList<RegisterEntry> &, qint64)> &change)
@@ -246,6 +363,7 @@ void RegisterScreen::showEntries(const Account &account, const std::function<voi
     QString currentId;
     if (current.isValid() && m_model->hasEntry(currentRow))
         currentId = m_model->rowAt(currentRow).transaction.id;
+    const bool onBlankRow = current.isValid() && m_model->isBlankRow(currentRow);
 
     PreferencesRepository *prefs = m_appState->preferencesRepository();
     applyTwoLineMode(prefs && prefs->boolValue(QStringLiteral("registerTwoLine"), false));
@@ -262,6 +380,9 @@ void RegisterScreen::showEntries(const Account &account, const std::function<voi
     int restoredRow = -1;
     if (!currentId.isEmpty())
         restoredRow = rowOfTransaction(currentId);
+    // The entry row stays the current one, wherever new rows put it.
+    if (onBlankRow)
+        restoredRow = m_model->blankRow();
     if (restoredRow < 0 && currentRow >= 0)
         restoredRow = qMin(currentRow, lastRow);
     if (restoredRow >= 0)

@@ -1,5 +1,5 @@
-// What the register writes: the commit of the edited row, deletion, the
-// cleared mark and the transaction dialogs. Part of RegisterScreen.
+// What the register writes besides the typed row: deletion, the cleared
+// mark, the transaction dialogs and memorizing. Part of RegisterScreen.
 #include "RegisterScreen.h"
 
 #include "Account.h"
@@ -24,235 +24,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QUuid>
-
-namespace {
-
-const QString kTransferPrefix = QStringLiteral("[Transfer] ");
-
-QString amountErrorText(AmountParseError error, const QString &text, Currency currency)
-{
-    switch (error) {
-    case AmountParseError::OutOfRange:
-        return RegisterScreen::tr("The amount \"%1\" is too large (at most %2).")
-            .arg(text, formatAmount(maxRegisterAmount(currency), currency));
-    case AmountParseError::TooManyDecimals:
-        return RegisterScreen::tr("The amount \"%1\" has decimals; this account counts whole units.")
-            .arg(text);
-    case AmountParseError::NotANumber:
-    default:
-        return RegisterScreen::tr("The amount \"%1\" is not a number.").arg(text);
-    }
-}
-
-} // namespace
-
-
-void RegisterScreen::refuseCommit(const QString &hint, int row, int column)
-{
-    showHint(hint, 3000);
-    // The entry stays in the buffer; put the cell that needs fixing in front
-    // of the user so the next key does not land on another row.
-    const QModelIndex cell = m_model->index(row, column);
-    if (!cell.isValid())
-        return;
-    m_table->setCurrentIndex(cell);
-    m_table->scrollTo(cell);
-    openEditorAt(cell);
-}
-
-void RegisterScreen::reportWriteFailure(const QString &detail, int row, int column)
-{
-    const QString text = tr("The transaction could not be saved. Your entry is still in the register.");
-    showHint(text, 5000);
-    QMessageBox::warning(
-        this, tr("Could Not Save"), detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
-    const QModelIndex cell = m_model->index(row, column);
-    if (cell.isValid()) {
-        m_table->setCurrentIndex(cell);
-        m_table->scrollTo(cell);
-    }
-}
-
-void RegisterScreen::commitCurrentRow()
-{
-    const QModelIndex current = m_table->currentIndex();
-    const int currentColumn = current.isValid() ? current.column() : RegisterColumn::Date;
-    if (QWidget *editor = editorAt(current)) {
-        m_delegate->setModelData(editor, m_model, current);
-        if (current.column() == RegisterColumn::Category) {
-            if (auto *combo = qobject_cast<QComboBox *>(editor))
-                m_model->editCategory = combo->currentText();
-        }
-    }
-    m_table->setCurrentIndex(QModelIndex());
-
-    const int editRow = m_model->editRow();
-    const bool isNew = editRow < 0 || editRow == m_model->blankRow() || !m_model->hasEntry(editRow);
-    const int targetRow = isNew ? m_model->blankRow() : editRow;
-    if (m_accountId.isEmpty())
-        return;
-    const std::optional<Account> account = m_appState->accountRepository()->findById(m_accountId);
-    if (!account)
-        return;
-    const Currency currency = m_model->currency();
-
-    QString payee = m_model->editPayee.trimmed();
-    if (payee.isEmpty()) {
-        refuseCommit(tr("Payee is required"), targetRow, RegisterColumn::Payee);
-        return;
-    }
-
-    const RegisterEntry *stored = isNew ? nullptr : &m_model->rowAt(editRow);
-    if (stored && stored->transaction.id.isEmpty()) {
-        // The opening balance is the account's starting balance, not a
-        // stored transaction; nothing to write here.
-        showHint(tr("The opening balance is changed in the account's settings"), 3000);
-        refresh();
-        return;
-    }
-    if (stored && stored->transaction.id != m_model->editTransactionId()) {
-        qCWarning(lcRegister) << "edit row no longer shows the edited transaction; nothing written";
-        refresh();
-        return;
-    }
-    const bool keepStoredAmount = stored && stored->transaction.isSplit;
-
-    qint64 amount = 0;
-    const QString payment = m_model->editPayment.trimmed();
-    const QString deposit = m_model->editDeposit.trimmed();
-    if (keepStoredAmount) {
-        amount = stored->transaction.amount;
-    } else if (!payment.isEmpty() || !deposit.isEmpty()) {
-        const bool usePayment = !payment.isEmpty();
-        const QString &text = usePayment ? payment : deposit;
-        qint64 value = 0;
-        const AmountParseError error = parseRegisterAmount(text, currency, &value);
-        if (error != AmountParseError::None) {
-            refuseCommit(amountErrorText(error, text, currency), targetRow,
-                usePayment ? RegisterColumn::Payment : RegisterColumn::Deposit);
-            return;
-        }
-        amount = usePayment ? -value : value;
-    } else {
-        refuseCommit(tr("Enter a payment or deposit amount"), targetRow, RegisterColumn::Payment);
-        return;
-    }
-
-    QDate date = parseRegisterDate(m_model->editDate);
-    if (!date.isValid())
-        date = QDate::currentDate();
-
-    const QString cleared = m_model->editCleared.trimmed().toUpper();
-    const bool isCleared = cleared == QLatin1String("C") || cleared == QLatin1String("R");
-    const bool isReconciled = cleared == QLatin1String("R");
-
-    std::optional<Account> target;
-    if (payee.startsWith(kTransferPrefix)) {
-        const QString name = payee.mid(kTransferPrefix.size());
-        const QList<Account> accounts = m_appState->accountRepository()->findAll();
-        for (const Account &candidate : accounts) {
-            if (candidate.name == name) {
-                target = candidate;
-                break;
-            }
-        }
-        if (!target) {
-            refuseCommit(tr("Transfer account not found"), targetRow, RegisterColumn::Payee);
-            return;
-        }
-        if (target->id == m_accountId) {
-            refuseCommit(tr("A transfer needs another account"), targetRow, RegisterColumn::Payee);
-            return;
-        }
-        if (target->currency != account->currency) {
-            emit errorMessage(tr("Transfers require both accounts to use the same currency"));
-            refuseCommit(tr("Transfers require both accounts to use the same currency"), targetRow,
-                RegisterColumn::Payee);
-            return;
-        }
-        payee = QStringLiteral("Transfer to %1").arg(target->name);
-    }
-
-    RegisterWriter writer(m_appState);
-    // Stored timestamps have whole seconds; the shown row keeps the same.
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
-    m_writing = true;
-    bool ok = false;
-    Transaction written;
-    if (!isNew) {
-        Transaction t = stored->transaction;
-        t.date = date;
-        t.payee = payee;
-        t.checkNumber = m_model->editCheckNumber.trimmed();
-        t.memo = m_model->editMemo.trimmed();
-        t.amount = amount;
-        t.cleared = isCleared;
-        t.reconciled = isReconciled;
-        t.version += 1;
-        t.updatedAt = now;
-        t.syncStatus = SyncStatus::Pending;
-        if (!keepStoredAmount)
-            t.categoryId = m_model->editCategoryId;
-        ok = writer.updateEdited(t, !keepStoredAmount, m_model->editCategory);
-        written = t;
-    } else {
-        Transaction t;
-        t.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        t.accountId = m_accountId;
-        t.date = date;
-        t.payee = payee;
-        t.checkNumber = m_model->editCheckNumber.trimmed();
-        t.memo = m_model->editMemo.trimmed();
-        t.amount = amount;
-        t.categoryId = m_model->editCategoryId;
-        t.cleared = isCleared;
-        t.reconciled = isReconciled;
-        t.createdAt = now;
-        t.updatedAt = now;
-        std::optional<Transaction> leg;
-        if (target) {
-            Transaction other;
-            other.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            other.accountId = target->id;
-            other.date = date;
-            other.payee = QStringLiteral("Transfer from %1").arg(account->name);
-            other.amount = -amount;
-            other.cleared = isCleared;
-            other.reconciled = isReconciled;
-            other.transferLinkId = t.id;
-            other.transferDestAccountId = m_accountId;
-            other.createdAt = now;
-            other.updatedAt = now;
-            t.transferLinkId = other.id;
-            t.transferDestAccountId = target->id;
-            leg = other;
-        }
-        ok = writer.insertNew(t, m_model->editCategory, leg);
-        written = t;
-    }
-    m_writing = false;
-    m_refreshPending = false;
-
-    if (!ok) {
-        reportWriteFailure(writer.lastError(), targetRow, currentColumn);
-        return;
-    }
-    // Only this row and the balances after it changed: update the shown
-    // rows instead of reading the whole account again.
-    if (isNew)
-        m_model->lastDate = m_model->editDate;
-    const RegisterEntry entry = entryFor(written);
-    refreshAfterOwnWrite([&entry](QList<RegisterEntry> &rows, qint64 startingBalance) {
-        RegisterEntries::store(rows, entry, startingBalance);
-    });
-    if (!isNew) {
-        const int after = editRow + 1;
-        if (after < m_model->rowCount())
-            m_table->setCurrentIndex(m_model->index(after, currentColumn));
-        return;
-    }
-    scrollToNewRow();
-}
 
 // ---------------------------------------------------------------------------
 // Deleting, clearing, dialogs
@@ -286,6 +57,8 @@ void RegisterScreen::confirmDeleteTransaction(int row)
         showHint(tr("The opening balance is changed in the account's settings"), 3000);
         return;
     }
+    if (!currentAccountWritable())
+        return;
     const Transaction transaction = m_model->rowAt(row).transaction;
     const QString amountText = formatMoney(qAbs(transaction.amount), m_model->currency());
     const QString question = transaction.transferLinkId.isEmpty()
@@ -298,10 +71,11 @@ void RegisterScreen::confirmDeleteTransaction(int row)
     if (box.exec() != QMessageBox::Yes)
         return;
     RegisterWriter writer(m_appState);
-    m_writing = true;
-    const bool ok = writer.deleteWithLinkedLeg(transaction);
-    m_writing = false;
-    m_refreshPending = false;
+    bool ok = false;
+    {
+        const RefreshHold hold(this);
+        ok = writer.deleteWithLinkedLeg(transaction);
+    }
     if (!ok) {
         QMessageBox::warning(this, tr("Could Not Delete"),
             tr("The transaction could not be deleted.") + QStringLiteral("\n\n") + writer.lastError());
@@ -322,15 +96,18 @@ void RegisterScreen::toggleCleared(int row)
         showHint(tr("The opening balance is changed in the account's settings"), 3000);
         return;
     }
+    if (!currentAccountWritable())
+        return;
     Transaction transaction = m_model->rowAt(row).transaction;
     transaction.cleared = !transaction.cleared;
     transaction.updatedAt = QDateTime::currentDateTimeUtc();
     transaction.syncStatus = SyncStatus::Pending;
     RegisterWriter writer(m_appState);
-    m_writing = true;
-    const bool ok = writer.updateSingle(transaction);
-    m_writing = false;
-    m_refreshPending = false;
+    bool ok = false;
+    {
+        const RefreshHold hold(this);
+        ok = writer.updateSingle(transaction);
+    }
     if (!ok)
         QMessageBox::warning(this, tr("Could Not Save"), tr("The cleared mark could not be saved."));
     refresh();
@@ -344,15 +121,18 @@ void RegisterScreen::editSplits(int row)
         showHint(tr("The opening balance is changed in the account's settings"), 3000);
         return;
     }
+    if (!currentAccountWritable())
+        return;
     const Transaction original = m_model->rowAt(row).transaction;
     const std::optional<FormResult> result = runTransactionForm(original);
     if (!result)
         return;
     RegisterWriter writer(m_appState);
-    m_writing = true;
-    const bool ok = writer.saveWithSplits(result->transaction, false, result->splitLines);
-    m_writing = false;
-    m_refreshPending = false;
+    bool ok = false;
+    {
+        const RefreshHold hold(this);
+        ok = writer.saveWithSplits(result->transaction, false, result->splitLines);
+    }
     if (!ok)
         QMessageBox::warning(this, tr("Could Not Save"),
             tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
@@ -362,16 +142,17 @@ void RegisterScreen::editSplits(int row)
 
 void RegisterScreen::newTransactionDialog()
 {
-    if (m_accountId.isEmpty())
+    if (m_accountId.isEmpty() || !currentAccountWritable())
         return;
     const std::optional<FormResult> result = runNewTransactionForm();
     if (!result)
         return;
     RegisterWriter writer(m_appState);
-    m_writing = true;
-    const bool ok = writer.saveWithSplits(result->transaction, true, result->splitLines);
-    m_writing = false;
-    m_refreshPending = false;
+    bool ok = false;
+    {
+        const RefreshHold hold(this);
+        ok = writer.saveWithSplits(result->transaction, true, result->splitLines);
+    }
     if (!ok)
         QMessageBox::warning(this, tr("Could Not Save"),
             tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
@@ -402,6 +183,8 @@ void RegisterScreen::showDetails(int row)
 void RegisterScreen::memorizeRow(int row)
 {
     if (row < 0 || row == m_model->blankRow() || !m_model->hasEntry(row))
+        return;
+    if (!currentAccountWritable())
         return;
     const Transaction source = m_model->rowAt(row).transaction;
     if (source.id.isEmpty()) {
