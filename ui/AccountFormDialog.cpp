@@ -111,7 +111,7 @@ void AccountFormDialog::fillForm()
     const int currencyIndex = m_currencyCombo->findData(currencyToString(m_account.currency));
     if (currencyIndex >= 0)
         m_currencyCombo->setCurrentIndex(currencyIndex);
-    m_balanceSpin->setValue(minorUnitsToAmount(m_account.startingBalance, selectedCurrency()));
+    setAmountValue(m_balanceSpin, m_account.startingBalance, selectedCurrency());
     m_institutionEdit->setText(m_account.institution);
     m_last4Edit->setText(m_account.accountNumberLast4);
 }

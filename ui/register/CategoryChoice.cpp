@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QMessageBox>
 
 namespace {
 
@@ -82,4 +83,19 @@ std::optional<QString> CategoryChoice::chosenId(const QComboBox *combo)
         }
     }
     return std::nullopt;
+}
+
+bool CategoryChoice::refuseUnknown(QComboBox *combo, QWidget *parent)
+{
+    if (chosenId(combo))
+        return false;
+    QMessageBox box(QMessageBox::Warning, tr("Unknown Category"),
+        tr("There is no category \"%1\". Choose one from the list, or clear the field to leave it "
+           "uncategorized.")
+            .arg(combo->currentText().trimmed()),
+        QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    combo->setFocus();
+    return true;
 }

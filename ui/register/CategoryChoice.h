@@ -7,6 +7,7 @@
 
 class AppState;
 class QComboBox;
+class QWidget;
 struct Category;
 
 // The category lists of the register's category cell and of the forms: how
@@ -40,4 +41,7 @@ public:
     // item first, then the first match, ignoring case). Nothing when the text
     // names no item.
     static std::optional<QString> chosenId(const QComboBox *combo);
+    // When the text names no category: says so in a message box over parent,
+    // puts the focus back into the list and returns true.
+    static bool refuseUnknown(QComboBox *combo, QWidget *parent);
 };

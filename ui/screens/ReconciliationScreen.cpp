@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DateField.h"
 #include "FontRole.h"
+#include "FormAmount.h"
 #include "LedgerScreenColors.h"
 #include "Money.h"
 #include "Reconciliation.h"
@@ -109,9 +110,7 @@ QWidget *ReconciliationScreen::buildLeftPane()
     layout->addWidget(new QLabel(tr("Statement Balance:"), pane));
     m_statementBalance = new SmartAmountField(pane);
     m_statementBalance->setObjectName(QStringLiteral("statementBalanceField"));
-    m_statementBalance->setDecimals(2);
-    m_statementBalance->setRange(-99999999.99, 99999999.99);
-    m_statementBalance->setPrefix(QStringLiteral("$ "));
+    configureAmountSpinBox(m_statementBalance, Currency::USD, true);
     m_statementBalance->setValue(0.0);
     layout->addWidget(m_statementBalance);
     layout->addSpacing(16);
@@ -256,18 +255,11 @@ void ReconciliationScreen::setAccount(const QString &accountId)
 }
 
 // A JPY account keeps whole yen, so its statement field has no decimals;
-// every other currency has cents.
+// every other currency has cents. The range is the register's.
 void ReconciliationScreen::updateAmountField()
 {
     const QSignalBlocker blocker(m_statementBalance);
-    if (m_currency == Currency::JPY) {
-        m_statementBalance->setDecimals(0);
-        m_statementBalance->setRange(-9999999999.0, 9999999999.0);
-    } else {
-        m_statementBalance->setDecimals(2);
-        m_statementBalance->setRange(-99999999.99, 99999999.99);
-    }
-    m_statementBalance->setPrefix(currencySymbol(m_currency) + QLatin1Char(' '));
+    configureAmountSpinBox(m_statementBalance, m_currency, true);
 }
 
 void ReconciliationScreen::reload()
