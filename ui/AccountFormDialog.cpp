@@ -116,6 +116,19 @@ void AccountFormDialog::fillForm()
     m_last4Edit->setText(m_account.accountNumberLast4);
 }
 
+void AccountFormDialog::setOpeningBalance(qint64 amount, const QDate &date)
+{
+    setAmountValue(m_balanceSpin, amount, selectedCurrency());
+    if (date.isValid()) {
+        m_asOfEdit->setDate(date);
+        m_asOfEdit->setEnabled(true);
+        m_asOfEdit->setToolTip(QString());
+    } else {
+        m_asOfEdit->setEnabled(false);
+        m_asOfEdit->setToolTip(tr("This account's starting balance has no date of its own."));
+    }
+}
+
 void AccountFormDialog::onCurrencyChanged()
 {
     // The typed figure stays; only its decimals and symbol follow the currency.

@@ -69,6 +69,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 
@@ -441,8 +443,21 @@ void MainWindow::rebuildAccountList()
     statusBarWidget->setAccountCount(int(accounts.size()));
     rebuildAccountShortcuts();
     updateTotal(accounts, balances);
-    if (!appState->currentAccountId().isEmpty())
-        markCurrentRow(appState->currentAccountId());
+    const QString current = appState->currentAccountId();
+    if (current.isEmpty())
+        return;
+    const bool live = std::any_of(
+        accounts.cbegin(), accounts.cend(), [&current](const Account &account) { return account.id == current; });
+    if (live) {
+        markCurrentRow(current);
+        return;
+    }
+    // Deleted elsewhere (a sync, a restore): it stops being current, and the
+    // window falls back as at start. The register never shows (or saves
+    // into) an account that is gone.
+    qCInfo(lcMainWindow) << "Current account" << current << "is no longer live";
+    appState->setCurrentAccountId(QString());
+    selectFirstAccount();
 }
 
 QWidget *MainWindow::buildAccountRow(const Account &account, qint64 balance) const
@@ -605,13 +620,12 @@ void MainWindow::selectFirstAccount()
             selectAccount(id);
             return;
         }
-        if (stored) {
-            // Deleted on another device since it was last viewed: showing it
-            // would offer a register nobody can see in the list.
-            qCInfo(lcMainWindow) << "Last viewed account" << id << "was deleted; not selecting it";
-            if (accounts.isEmpty())
-                appState->setCurrentAccountId(QString());
-        }
+        // Deleted on another device since it was last viewed (or gone with a
+        // restore): showing it would offer a register nobody can see in the
+        // list.
+        qCInfo(lcMainWindow) << "Last viewed account" << id << "is gone; not selecting it";
+        if (accounts.isEmpty())
+            appState->setCurrentAccountId(QString());
     }
     if (!accounts.isEmpty()) {
         selectAccount(accounts.first().id);

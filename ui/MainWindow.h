@@ -105,6 +105,13 @@ private:
     void loadSampleData();
     void clearSampleData();
     void showSelectAccountFirst();
+    void showAccountWriteFailure(const QString &title, const QString &text, const QString &detail);
+    // File > New Transaction (Ctrl+N): the current account's entry row.
+    void startNewTransaction();
+    // Reads again everything the window and its tool windows show, after
+    // writes that bypassed the repositories' signals (backup import, restore,
+    // sample data).
+    void reloadShownData();
     void setupAccountList();
     QWidget *buildEmptyStatePage();
     void setupAuthAndSync();

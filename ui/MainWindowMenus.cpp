@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QStatusBar>
 
 #include <functional>
@@ -107,7 +108,7 @@ void MainWindow::setupMenuBar()
 
     QAction *newTransaction = fileMenu->addAction(tr("&New Transaction"));
     newTransaction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    connect(newTransaction, &QAction::triggered, this, [this] { registerScreen->insertNew(); });
+    connect(newTransaction, &QAction::triggered, this, &MainWindow::startNewTransaction);
 
     QAction *newAccount = fileMenu->addAction(tr("New &Account"));
     newAccount->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+N")));
@@ -215,6 +216,48 @@ void MainWindow::showSelectAccountFirst()
     statusBar()->showMessage(tr("Select an account first"), 3000);
 }
 
+void MainWindow::startNewTransaction()
+{
+    const QString id = appState->currentAccountId();
+    if (id.isEmpty()) {
+        showSelectAccountFirst();
+        return;
+    }
+    if (pageStack->currentWidget() != registerScreen)
+        selectAccount(id);
+    registerScreen->insertNew();
+}
+
+void MainWindow::reloadShownData()
+{
+    rebuildAccountList();
+    // A current account that is gone falls back as at start.
+    selectFirstAccount();
+    if (reportsWindow && reportsWindow->isVisible())
+        reportsWindow->refresh();
+    if (recurringWindow && recurringWindow->isVisible())
+        recurringWindow->refresh();
+    if (searchWindow && searchWindow->isVisible())
+        searchWindow->reloadFilters();
+    if (categoriesWindow && categoriesWindow->isVisible())
+        categoriesWindow->refresh();
+    if (payeesWindow && payeesWindow->isVisible())
+        payeesWindow->refresh();
+    if (importWindow && importWindow->isVisible())
+        importWindow->reload();
+    if (reconciliationHistoryWindow && reconciliationHistoryWindow->isVisible()
+        && !appState->currentAccountId().isEmpty())
+        reconciliationHistoryWindow->setAccount(appState->currentAccountId());
+    const QList<ReconciliationScreen *> reconciling = findChildren<ReconciliationScreen *>();
+    for (ReconciliationScreen *screen : reconciling) {
+        const std::optional<Account> account = appState->accountRepository()->findById(screen->accountId());
+        if (!account || account->deletedAt)
+            screen->close();
+        else
+            screen->setAccount(screen->accountId());
+    }
+}
+
 void MainWindow::showCategoriesWindow()
 {
     if (!categoriesWindow)
@@ -300,8 +343,9 @@ void MainWindow::showSettingsWindow()
 {
     if (!settingsWindow) {
         settingsWindow = new SettingsScreen(appState);
-        connect(
-            settingsWindow, &SettingsScreen::deletedAccountRestored, this, &MainWindow::refreshAccountList);
+        // A restore or a backup import wrote without (all of) the
+        // repositories' signals: everything shown is read again.
+        connect(settingsWindow, &SettingsScreen::deletedAccountRestored, this, &MainWindow::reloadShownData);
     }
     settingsWindow->refresh();
     showToolWindow(settingsWindow, tr("Preferences"), QSize(500, 550), this);
@@ -382,7 +426,7 @@ void MainWindow::showKeyboardShortcuts()
                             "<tr><td><b>%12 &ndash; %13</b></td><td>Switch to account 1&ndash;9</td></tr>"
                             "<tr><td><b>%14</b></td><td>Switch to account 10</td></tr>"
                             "</table>")
-                             .arg(nativeKey("Ctrl+Return"), nativeKey("Ctrl+I"), nativeKey("Ctrl+D"),
+                             .arg(nativeKey("Ctrl+Return"), nativeKey("Ctrl+N"), nativeKey("Ctrl+D"),
                                  nativeKey("Ctrl+N"), nativeKey("Ctrl+Shift+N"), nativeKey("Ctrl+R"),
                                  nativeKey("Ctrl+F"), nativeKey("Ctrl+I"), nativeKey("Ctrl+2"))
                              .arg(nativeKey("Ctrl+3"), nativeKey("Ctrl+4"), nativeKey("Alt+1"),
@@ -409,9 +453,22 @@ void MainWindow::clearSampleData()
         QMessageBox::information(this, tr("Sample Data"), tr("No sample data to clear."));
         return;
     }
-    service.removeSampleData();
-    refreshAccountList();
-    showNoAccountPage();
+    QStringList kept;
+    if (!service.removeSampleData(&kept)) {
+        QMessageBox::warning(this, tr("Sample Data"), tr("Sample data could not be cleared; nothing was removed."));
+        return;
+    }
+    if (!kept.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, tr("Sample Data"),
+            tr("Sample data cleared. These sample accounts stay because they hold transactions of your own: %1")
+                .arg(kept.join(QStringLiteral(", "))),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    // The removal wrote without repository signals: read everything again,
+    // and let a removed sample account stop being current.
+    reloadShownData();
     statusBar()->showMessage(tr("Sample data cleared"), 3000);
 }
 
@@ -445,7 +502,8 @@ void MainWindow::onAccountContextMenu(const QPoint &pos)
     if (item) {
         const QString id = item->data(Qt::UserRole).toString();
         const std::optional<Account> account = appState->accountRepository()->findById(id);
-        const QString name = account ? account->name : QString();
+        // "&" doubled: a name is shown as typed, never read as a mnemonic.
+        const QString name = account ? QString(account->name).replace(QLatin1Char('&'), QStringLiteral("&&")) : QString();
         const auto selectThen = [this, id](void (MainWindow::*handler)()) {
             return [this, id, handler] {
                 selectAccount(id);

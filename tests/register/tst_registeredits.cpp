@@ -1,5 +1,6 @@
 #include "RegisterScreenTestBase.h"
 
+#include "AccountRepository.h"
 #include "AppState.h"
 #include "Category.h"
 #include "CategoryRepository.h"
@@ -67,6 +68,7 @@ private slots:
     void impossibleDateIsRefused_data();
     void impossibleDateIsRefused();
     void tabInCategoryTakesTheCompletion();
+    void nothingIsSavedIntoADeletedAccount();
 };
 
 void TestRegisterEdits::initTestCase()
@@ -418,6 +420,30 @@ void TestRegisterEdits::tabInCategoryTakesTheCompletion()
     QVERIFY(w.waitForEditor(RegisterColumn::Memo));
     QCOMPARE(w.model()->editCategory, QStringLiteral("Salary"));
     QCOMPARE(w.model()->editCategoryId, salary);
+}
+
+void TestRegisterEdits::nothingIsSavedIntoADeletedAccount()
+{
+    RegisterWindow w;
+    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
+    const Transaction stored = w.fx.addTransaction(checking, QDate(2024, 5, 1), QStringLiteral("Shop"), -500);
+    QVERIFY(w.show(checking));
+    QVERIFY(w.typeNewRow(QStringLiteral("Late entry"), QStringLiteral("12")));
+    // Another device deletes the account while the entry is being typed.
+    QVERIFY(w.fx.app()->accountRepository()->softDelete(checking));
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(w.hint(), QStringLiteral("This account has been deleted; nothing was saved."));
+    QCOMPARE(w.fx.liveTransactions(checking).size(), 1);
+
+    // Nor does a change to a stored row, or a deletion.
+    QVERIFY(w.openCell(0, RegisterColumn::Memo));
+    w.type(QStringLiteral("note"));
+    w.press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(w.fx.app()->transactionRepository()->findById(stored.id)->version, 1);
+    w.table()->setCurrentIndex(w.model()->index(0, RegisterColumn::Payee));
+    w.press(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!w.fx.app()->transactionRepository()->findById(stored.id)->deletedAt);
 }
 
 QTEST_MAIN(TestRegisterEdits)

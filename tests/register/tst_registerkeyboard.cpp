@@ -492,7 +492,8 @@ void TestRegisterKeyboard::insertNewStartsAFreshEntry()
     QVERIFY(w.show(checking));
     w.press(Qt::Key_Up);
     QCOMPARE(w.model()->editRow(), 0);
-    w.press(Qt::Key_I, Qt::ControlModifier);
+    // Ctrl+N, the key of the main window's File > New Transaction.
+    w.press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.model()->editRow(), -1);
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     QCOMPARE(w.current().row(), w.model()->blankRow());

@@ -518,10 +518,10 @@ void RegisterScreen::onContextMenu(const QPoint &pos)
     const int row = index.isValid() ? index.row() : -1;
     const bool stored = row >= 0 && m_model->hasEntry(row);
     QMenu menu(this);
+    // The same key as the main window's File > New Transaction.
     QAction *insert = menu.addAction(tr("&Insert New"), this, &RegisterScreen::insertNew);
-    insert->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    QAction *dialog = menu.addAction(tr("&New Transaction..."), this, &RegisterScreen::newTransactionDialog);
-    dialog->setShortcut(QKeySequence::New);
+    insert->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    menu.addAction(tr("&New Transaction..."), this, &RegisterScreen::newTransactionDialog);
     if (stored) {
         const Transaction &t = m_model->rowAt(row).transaction;
         menu.addSeparator();

@@ -49,12 +49,10 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
         deleteCurrentRow();
         return true;
     }
-    if (key == Qt::Key_I && ctrl && !shift) {
+    // Ctrl+N is the one key for a new transaction, here and in the main
+    // window's menu; Ctrl+I is the menu's Import and passes on.
+    if (key == Qt::Key_N && ctrl && !shift) {
         insertNew();
-        return true;
-    }
-    if (key == Qt::Key_N && ctrl) {
-        newTransactionDialog();
         return true;
     }
     if (key == Qt::Key_M && ctrl) {

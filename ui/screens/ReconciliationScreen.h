@@ -29,6 +29,7 @@ public:
     explicit ReconciliationScreen(AppState *appState, QWidget *parent = nullptr);
 
     void setAccount(const QString &accountId);
+    QString accountId() const { return m_accountId; }
     void reload();
 
     // Statement balance in the account's minor units, rounded half away
