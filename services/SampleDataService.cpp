@@ -328,7 +328,8 @@ bool SampleDataService::removeSampleData(QStringList *keptAccounts)
     // One account at a time, each in a savepoint of its own: an account the
     // user's own rows still refer to stays, the others go.
     QSqlQuery accounts(m_database->database());
-    if (!accounts.exec(QStringLiteral("SELECT id, name FROM accounts WHERE id LIKE 'sample-%' ORDER BY sort_order")))
+    if (!accounts.exec(
+            QStringLiteral("SELECT id, name FROM accounts WHERE id LIKE 'sample-%' ORDER BY sort_order")))
         return fail(accounts);
     QList<QPair<QString, QString>> sampleAccounts;
     while (accounts.next())

@@ -74,7 +74,6 @@
 #include <functional>
 #include <map>
 
-
 Q_LOGGING_CATEGORY(lcMainWindow, "tallyworth.mainwindow")
 
 namespace {
@@ -446,8 +445,8 @@ void MainWindow::rebuildAccountList()
     const QString current = appState->currentAccountId();
     if (current.isEmpty())
         return;
-    const bool live = std::any_of(
-        accounts.cbegin(), accounts.cend(), [&current](const Account &account) { return account.id == current; });
+    const bool live = std::any_of(accounts.cbegin(), accounts.cend(),
+        [&current](const Account &account) { return account.id == current; });
     if (live) {
         markCurrentRow(current);
         return;

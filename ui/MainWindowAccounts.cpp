@@ -60,8 +60,8 @@ void MainWindow::showEditAccountDialog()
 
 void MainWindow::showAccountWriteFailure(const QString &title, const QString &text, const QString &detail)
 {
-    QMessageBox box(QMessageBox::Warning, title, detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail,
-        QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, title,
+        detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, QMessageBox::Ok, this);
     // Account names come from the user, imports and other devices.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -101,7 +101,8 @@ void MainWindow::deleteAccount(const QString &accountId)
         return;
     }
     qCInfo(lcMainWindow) << "Cascade delete account" << accountId << "→ transactions:" << counts.transactions
-                         << "recurrings:" << counts.recurrings << "reconciliations:" << counts.reconciliations;
+                         << "recurrings:" << counts.recurrings
+                         << "reconciliations:" << counts.reconciliations;
 
     if (accountId == appState->currentAccountId()) {
         appState->setCurrentAccountId(QString());

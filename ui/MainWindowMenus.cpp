@@ -455,12 +455,14 @@ void MainWindow::clearSampleData()
     }
     QStringList kept;
     if (!service.removeSampleData(&kept)) {
-        QMessageBox::warning(this, tr("Sample Data"), tr("Sample data could not be cleared; nothing was removed."));
+        QMessageBox::warning(
+            this, tr("Sample Data"), tr("Sample data could not be cleared; nothing was removed."));
         return;
     }
     if (!kept.isEmpty()) {
         QMessageBox box(QMessageBox::Information, tr("Sample Data"),
-            tr("Sample data cleared. These sample accounts stay because they hold transactions of your own: %1")
+            tr("Sample data cleared. These sample accounts stay because they hold transactions of your own: "
+               "%1")
                 .arg(kept.join(QStringLiteral(", "))),
             QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
@@ -503,7 +505,8 @@ void MainWindow::onAccountContextMenu(const QPoint &pos)
         const QString id = item->data(Qt::UserRole).toString();
         const std::optional<Account> account = appState->accountRepository()->findById(id);
         // "&" doubled: a name is shown as typed, never read as a mnemonic.
-        const QString name = account ? QString(account->name).replace(QLatin1Char('&'), QStringLiteral("&&")) : QString();
+        const QString name
+            = account ? QString(account->name).replace(QLatin1Char('&'), QStringLiteral("&&")) : QString();
         const auto selectThen = [this, id](void (MainWindow::*handler)()) {
             return [this, id, handler] {
                 selectAccount(id);

@@ -37,7 +37,8 @@ struct OpenForm
     QDoubleSpinBox *amountBox() const { return dialog->findChild<QDoubleSpinBox *>(); }
 };
 
-OpenForm openEdit(DialogsFixture &fx, Form form, const QString &account, const QString &categoryId, qint64 amount)
+OpenForm openEdit(
+    DialogsFixture &fx, Form form, const QString &account, const QString &categoryId, qint64 amount)
 {
     OpenForm open;
     if (form == Form::Transaction) {
@@ -77,12 +78,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("refused");
         for (const Form form : { Form::Transaction, Form::Recurring }) {
-            const QString kind = form == Form::Transaction ? QStringLiteral("transaction") : QStringLiteral("recurring");
-            const auto row = [&kind](const char *name) { return qPrintable(kind + QLatin1String(": ") + QLatin1String(name)); };
-            QTest::newRow(row("typed over")) << int(form) << QStringLiteral("Utilities") << QStringLiteral("utilities") << false;
-            QTest::newRow(row("other letter case")) << int(form) << QStringLiteral("utilities") << QStringLiteral("utilities") << false;
+            const QString kind
+                = form == Form::Transaction ? QStringLiteral("transaction") : QStringLiteral("recurring");
+            const auto row = [&kind](const char *name) {
+                return qPrintable(kind + QLatin1String(": ") + QLatin1String(name));
+            };
+            QTest::newRow(row("typed over"))
+                << int(form) << QStringLiteral("Utilities") << QStringLiteral("utilities") << false;
+            QTest::newRow(row("other letter case"))
+                << int(form) << QStringLiteral("utilities") << QStringLiteral("utilities") << false;
             QTest::newRow(row("cleared")) << int(form) << QString() << QString() << false;
-            QTest::newRow(row("unknown name")) << int(form) << QStringLiteral("Zither") << QStringLiteral("food") << true;
+            QTest::newRow(row("unknown name"))
+                << int(form) << QStringLiteral("Zither") << QStringLiteral("food") << true;
         }
     }
 
@@ -171,7 +178,8 @@ private slots:
         QVERIFY(!ok->isEnabled());
         auto *hint = field<QLabel>(&dialog, "accountHint");
         QVERIFY(hint && hint->isVisible());
-        QCOMPARE(hint->text(), QStringLiteral("Create an account first: a recurring transaction posts into one."));
+        QCOMPARE(
+            hint->text(), QStringLiteral("Create an account first: a recurring transaction posts into one."));
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 

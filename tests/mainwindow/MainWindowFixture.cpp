@@ -11,8 +11,8 @@
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
-#include <QDateTime>
 #include <QAction>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
@@ -117,7 +117,8 @@ QMenu *MainWindowFixture::menuNamed(const MainWindow &window, const QString &tit
     return nullptr;
 }
 
-QAction *MainWindowFixture::actionNamed(const MainWindow &window, const QString &menuTitle, const QString &text)
+QAction *MainWindowFixture::actionNamed(
+    const MainWindow &window, const QString &menuTitle, const QString &text)
 {
     QMenu *menu = menuNamed(window, menuTitle);
     if (!menu)

@@ -9,9 +9,9 @@
 #include "DialogAnswerer.h"
 #include "MainWindow.h"
 #include "ReconciliationRepository.h"
+#include "RecurringModel.h"
 #include "RecurringRepository.h"
 #include "RecurringScreen.h"
-#include "RecurringModel.h"
 #include "RegisterModel.h"
 #include "RegisterScreen.h"
 #include "RegisterTableView.h"
@@ -173,7 +173,8 @@ void TestMainWindowEdits::backupImportReloadsWhatIsShown()
 
     // The backup: Savings holds a deposit and a recurring item, Checking has
     // been deleted since.
-    const QString restored = m_fixture->addTransaction(savings, QDate(2024, 5, 2), 5000, QStringLiteral("Gift"));
+    const QString restored
+        = m_fixture->addTransaction(savings, QDate(2024, 5, 2), 5000, QStringLiteral("Gift"));
     RecurringTransaction item;
     item.id = QStringLiteral("3f0e8c1a-5a7b-4c55-9a59-1d1b2c3d4e5f");
     item.accountId = savings;
@@ -208,16 +209,18 @@ void TestMainWindowEdits::backupImportReloadsWhatIsShown()
     auto *search = onlyToolWindow<SearchScreen>(window);
     QVERIFY(reports && recurring && search);
     QTRY_VERIFY(search->model()->entryCount() == 1);
-    QVERIFY(columnTexts(reports->table(ReportsScreen::AccountSummaryTab), 0).contains(QStringLiteral("Checking")));
+    QVERIFY(columnTexts(reports->table(ReportsScreen::AccountSummaryTab), 0)
+                .contains(QStringLiteral("Checking")));
     QCOMPARE(recurring->model()->rowCount(), 0);
 
     // The user restores the backup through the preferences window.
     actionNamed(window, QStringLiteral("&Edit"), QStringLiteral("&Preferences..."))->trigger();
     auto *settings = onlyToolWindow<SettingsScreen>(window);
     QVERIFY(settings);
-    SettingsFileDialogs::openChooser() = [path](QWidget *, const QString &, const QString &, const QString &) {
-        return path;
-    };
+    SettingsFileDialogs::openChooser()
+        = [path](QWidget *, const QString &, const QString &, const QString &) {
+              return path;
+          };
     DialogAnswerer mode;
     DialogAnswerer summary;
     mode.answerNext([&summary](QWidget *w) {
@@ -344,7 +347,8 @@ void TestMainWindowEdits::failedAccountWritesChangeNothing_data()
         << QStringLiteral("Could Not Create Account");
     QTest::newRow("delete: recurring items refused")
         << QStringLiteral("delete")
-        << QStringLiteral("BEFORE UPDATE ON recurring_transactions BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+        << QStringLiteral(
+               "BEFORE UPDATE ON recurring_transactions BEGIN SELECT RAISE(ABORT, 'disk full'); END")
         << QStringLiteral("Could Not Delete Account");
     QTest::newRow("delete: reconciliations refused")
         << QStringLiteral("delete")
@@ -373,7 +377,7 @@ void TestMainWindowEdits::failedAccountWritesChangeNothing()
         "INSERT INTO reconciliations (id, account_id, statement_date, statement_balance, reconciled_balance, "
         "completed_at, created_at, updated_at) VALUES ('rec-1', '%1', '2024-02-29', 0, 0, "
         "'2024-03-01T00:00:00Z', '2024-03-01T00:00:00Z', '2024-03-01T00:00:00Z')")
-                                         .arg(existing)));
+                                    .arg(existing)));
     MainWindow window(app);
     window.selectAccount(existing);
     QSqlQuery failing(app->database()->database());
@@ -487,7 +491,8 @@ void TestMainWindowEdits::shortcutTextsAgree()
         menu->close();
     });
     RegisterTableView *table = window.registerPage()->table();
-    window.registerPage()->onContextMenu(table->visualRect(table->model()->index(0, RegisterColumn::Payee)).center());
+    window.registerPage()->onContextMenu(
+        table->visualRect(table->model()->index(0, RegisterColumn::Payee)).center());
     QCOMPARE(rowMenu.value(QStringLiteral("&Insert New")), QKeySequence(QStringLiteral("Ctrl+N")));
     QVERIFY(rowMenu.contains(QStringLiteral("&New Transaction...")));
     QVERIFY(rowMenu.value(QStringLiteral("&New Transaction...")).isEmpty());
@@ -587,18 +592,21 @@ void TestMainWindowEdits::clearSampleDataReportsFailure()
         actionNamed(window, QStringLiteral("&Help"), QStringLiteral("Load &Sample Data"))->trigger();
         const int before = listedAccounts(window).size();
         QSqlQuery failing(app->database()->database());
-        QVERIFY(failing.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON recurring_transactions "
-                                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        QVERIFY(
+            failing.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON recurring_transactions "
+                                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
         DialogAnswerer answerer;
         answerer.pressNext(QMessageBox::Ok);
         actionNamed(window, QStringLiteral("&Help"), QStringLiteral("&Clear Sample Data"))->trigger();
         QVERIFY(answerer.answered());
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Sample Data"));
-        QCOMPARE(answerer.lastText(), QStringLiteral("Sample data could not be cleared; nothing was removed."));
+        QCOMPARE(
+            answerer.lastText(), QStringLiteral("Sample data could not be cleared; nothing was removed."));
         QVERIFY(window.statusBar()->currentMessage() != QStringLiteral("Sample data cleared"));
         QCOMPARE(listedAccounts(window).size(), before);
         QVERIFY(SampleDataService(app->database()).hasSampleData());
-        QVERIFY(!app->transactionRepository()->findByAccount(QStringLiteral("sample-acct-checking")).isEmpty());
+        QVERIFY(
+            !app->transactionRepository()->findByAccount(QStringLiteral("sample-acct-checking")).isEmpty());
     }
     if (saved.isNull())
         qunsetenv("TALLYWORTH_DEV");

@@ -16,11 +16,11 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {

@@ -145,7 +145,8 @@ void TestRegisterEdits::unknownCategoryAsksFirst()
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
     const QString food = w.fx.addCategory(QStringLiteral("Food"));
-    const Transaction t = w.fx.addTransaction(checking, QDate(2024, 5, 1), QStringLiteral("Shop"), -1000, food);
+    const Transaction t
+        = w.fx.addTransaction(checking, QDate(2024, 5, 1), QStringLiteral("Shop"), -1000, food);
     QVERIFY(w.show(checking));
     const int before = w.fx.app()->categoryRepository()->countActive();
 
@@ -328,7 +329,8 @@ void TestRegisterEdits::skippedRefreshRunsAfterSave()
 {
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 10000);
-    const Transaction edited = w.fx.addTransaction(checking, QDate(2024, 1, 2), QStringLiteral("Edited"), -100);
+    const Transaction edited
+        = w.fx.addTransaction(checking, QDate(2024, 1, 2), QStringLiteral("Edited"), -100);
     QVERIFY(w.show(checking));
     QVERIFY(w.openCell(1, RegisterColumn::Memo));
     w.type(QStringLiteral("note"));

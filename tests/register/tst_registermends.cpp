@@ -13,10 +13,10 @@
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
-#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QtTest>
@@ -533,7 +533,6 @@ void TestRegisterMends::savedRowsMatchTheStoredRegister()
     QVERIFY(matches());
     QCOMPARE(w.balanceText(), QStringLiteral("$93.50"));
 }
-
 
 void TestRegisterMends::accountNameIsPlainText()
 {

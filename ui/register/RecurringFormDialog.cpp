@@ -21,8 +21,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QUuid>

@@ -337,8 +337,8 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         auto *editor = qobject_cast<QWidget *>(object);
         const int key = keyEvent->key();
-        const bool leavesCell = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return
-            || key == Qt::Key_Enter;
+        const bool leavesCell
+            = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
         if (auto *dateEdit = qobject_cast<SmartDateEdit *>(object);
             dateEdit && leavesCell && !dateEdit->typedDate().isValid()) {
             // The cell stays open on what was typed, to be corrected.

@@ -60,7 +60,6 @@ QString hiddenKey(int column)
 
 } // namespace
 
-
 RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(parent), m_appState(appState)
 {
     auto *layout = new QVBoxLayout(this);

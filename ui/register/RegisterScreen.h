@@ -169,6 +169,7 @@ private:
     QWidget *editorAt(const QModelIndex &index) const;
     // Stops a commit: the hint, the typed texts kept, the cell to fix current.
     void refuseCommit(const QString &hint, int row, int column);
+    void warnPlain(const QString &title, const QString &text);
     bool askYesNo(const QString &title, const QString &text, QMessageBox::StandardButton preferred);
     // False (with a hint, the editor kept open) for text the cell cannot take.
     bool editorTextAccepted(QWidget *editor);

@@ -41,13 +41,22 @@ QString amountErrorText(AmountParseError error, const QString &text, Currency cu
 
 } // namespace
 
-bool RegisterScreen::askYesNo(const QString &title, const QString &text, QMessageBox::StandardButton preferred)
+bool RegisterScreen::askYesNo(
+    const QString &title, const QString &text, QMessageBox::StandardButton preferred)
 {
     // Names in the question come from the user, imports and other devices.
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preferred);
     return box.exec() == QMessageBox::Yes;
+}
+
+void RegisterScreen::warnPlain(const QString &title, const QString &text)
+{
+    // Failure details name categories and payees: never read as markup.
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void RegisterScreen::refuseCommit(const QString &hint, int row, int column)
@@ -68,8 +77,7 @@ void RegisterScreen::reportWriteFailure(const QString &detail, int row, int colu
 {
     const QString text = tr("The transaction could not be saved. Your entry is still in the register.");
     showHint(text, 5000);
-    QMessageBox::warning(
-        this, tr("Could Not Save"), detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
+    warnPlain(tr("Could Not Save"), detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
     const QModelIndex cell = m_model->index(row, column);
     if (cell.isValid()) {
         m_table->setCurrentIndex(cell);
@@ -148,7 +156,8 @@ std::optional<RegisterScreen::TransferPlan> RegisterScreen::planTransfer(
     }
     if (plan.target->currency != account.currency) {
         emit errorMessage(tr("Transfers require both accounts to use the same currency"));
-        refuseCommit(tr("Transfers require both accounts to use the same currency"), row, RegisterColumn::Payee);
+        refuseCommit(
+            tr("Transfers require both accounts to use the same currency"), row, RegisterColumn::Payee);
         return std::nullopt;
     }
     if (wasTransfer && stored->transferDestAccountId == plan.target->id) {
@@ -183,7 +192,8 @@ std::optional<RegisterScreen::CategoryPlan> RegisterScreen::planCategory(bool is
         plan.categoryId = m_model->editCategoryId;
         return plan;
     }
-    const std::optional<QString> found = RegisterWriter(m_appState).findCategory(text, m_model->editCategoryId);
+    const std::optional<QString> found
+        = RegisterWriter(m_appState).findCategory(text, m_model->editCategoryId);
     if (found) {
         plan.categoryId = *found;
         return plan;

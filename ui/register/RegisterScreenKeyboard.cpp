@@ -14,7 +14,6 @@
 
 using PayeeMemoEditor::containerOf;
 
-
 bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
@@ -230,4 +229,3 @@ void RegisterScreen::copyFromAbove()
     if (auto *lineEdit = qobject_cast<QLineEdit *>(editorAt(current)))
         lineEdit->setText(text);
 }
-

@@ -68,6 +68,7 @@ void RegisterScreen::confirmDeleteTransaction(int row)
     QMessageBox box(
         QMessageBox::Question, tr("Delete Transaction"), question, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
     if (box.exec() != QMessageBox::Yes)
         return;
     RegisterWriter writer(m_appState);
@@ -77,7 +78,7 @@ void RegisterScreen::confirmDeleteTransaction(int row)
         ok = writer.deleteWithLinkedLeg(transaction);
     }
     if (!ok) {
-        QMessageBox::warning(this, tr("Could Not Delete"),
+        warnPlain(tr("Could Not Delete"),
             tr("The transaction could not be deleted.") + QStringLiteral("\n\n") + writer.lastError());
         return;
     }
@@ -109,7 +110,7 @@ void RegisterScreen::toggleCleared(int row)
         ok = writer.updateSingle(transaction);
     }
     if (!ok)
-        QMessageBox::warning(this, tr("Could Not Save"), tr("The cleared mark could not be saved."));
+        warnPlain(tr("Could Not Save"), tr("The cleared mark could not be saved."));
     refresh();
 }
 
@@ -134,7 +135,7 @@ void RegisterScreen::editSplits(int row)
         ok = writer.saveWithSplits(result->transaction, false, result->splitLines);
     }
     if (!ok)
-        QMessageBox::warning(this, tr("Could Not Save"),
+        warnPlain(tr("Could Not Save"),
             tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
     m_table->setCurrentIndex(QModelIndex());
     refresh();
@@ -154,7 +155,7 @@ void RegisterScreen::newTransactionDialog()
         ok = writer.saveWithSplits(result->transaction, true, result->splitLines);
     }
     if (!ok)
-        QMessageBox::warning(this, tr("Could Not Save"),
+        warnPlain(tr("Could Not Save"),
             tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
     m_table->setCurrentIndex(QModelIndex());
     refresh();
@@ -216,7 +217,7 @@ void RegisterScreen::memorizeRow(int row)
         item->nextDueDate = RecurringService::nextOccurrence(source.date, item->frequency);
     item->updatedAt = item->createdAt;
     if (!m_appState->recurringRepository()->insert(*item)) {
-        QMessageBox::warning(this, tr("Could Not Save"), tr("The recurring transaction could not be saved."));
+        warnPlain(tr("Could Not Save"), tr("The recurring transaction could not be saved."));
         return;
     }
     showHint(tr("Transaction memorized as recurring"), 3000);
@@ -261,4 +262,3 @@ std::optional<RecurringTransaction> RegisterScreen::runMemorizeForm(const Recurr
         dialog->deleteLater();
     return result;
 }
-

@@ -166,7 +166,8 @@ bool RegisterWriter::mirrorLinkedLeg(const Transaction &transaction)
     return repo->update(*other);
 }
 
-bool RegisterWriter::updateEdited(Transaction &transaction, const QString &newCategory, const TransferEdit &transfer)
+bool RegisterWriter::updateEdited(
+    Transaction &transaction, const QString &newCategory, const TransferEdit &transfer)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
     const Transaction before = transaction;

@@ -286,7 +286,8 @@ Transaction TransactionFormDialog::transaction()
     result.isSplit = !m_splitLines.isEmpty();
     // The category the user sees: text typed over or cleared never keeps
     // the old one.
-    result.categoryId = result.isSplit ? QString() : CategoryChoice::chosenId(m_categoryCombo).value_or(QString());
+    result.categoryId
+        = result.isSplit ? QString() : CategoryChoice::chosenId(m_categoryCombo).value_or(QString());
     result.memo = m_memoEdit->text().trimmed();
     result.checkNumber = m_checkNumberEdit->text().trimmed();
     result.cleared = m_clearedCheck->isChecked();

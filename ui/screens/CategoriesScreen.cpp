@@ -197,7 +197,8 @@ void CategoriesScreen::onDeleteCategory()
     // The name is the user's (or another device's) text: shown as plain text.
     QMessageBox box(QMessageBox::Question, tr("Delete Category"),
         tr("Delete \"%1\"?\n\nTransactions and recurring transactions using this category will become "
-           "uncategorized. Lines of split transactions keep it, marked as deleted, until the split is edited.")
+           "uncategorized. Lines of split transactions keep it, marked as deleted, until the split is "
+           "edited.")
             .arg(category.name),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
@@ -207,8 +208,8 @@ void CategoriesScreen::onDeleteCategory()
     CategoryDeletion deletion(appState);
     if (!deletion.run(category.id)) {
         QMessageBox failed(QMessageBox::Warning, tr("Could Not Delete"),
-            tr("\"%1\" could not be deleted; nothing was changed.").arg(category.name) + QStringLiteral("\n\n")
-                + deletion.lastError(),
+            tr("\"%1\" could not be deleted; nothing was changed.").arg(category.name)
+                + QStringLiteral("\n\n") + deletion.lastError(),
             QMessageBox::Ok, this);
         failed.setTextFormat(Qt::PlainText);
         failed.exec();

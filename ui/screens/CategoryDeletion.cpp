@@ -15,7 +15,8 @@
 CategoryDeletion::CategoryDeletion(AppState *appState) : m_appState(appState)
 { }
 
-bool CategoryDeletion::uncategorize(const QString &categoryId, QStringList &touchedAccounts, bool &touchedRecurring)
+bool CategoryDeletion::uncategorize(
+    const QString &categoryId, QStringList &touchedAccounts, bool &touchedRecurring)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     TransactionRepository *transactions = m_appState->transactionRepository();
@@ -64,7 +65,8 @@ bool CategoryDeletion::run(const QString &categoryId)
         const QSignalBlocker blockTransactions(transactions);
         const QSignalBlocker blockRecurring(recurring);
         const QSignalBlocker blockCategories(categories);
-        ok = uncategorize(categoryId, touchedAccounts, touchedRecurring) && categories->softDelete(categoryId);
+        ok = uncategorize(categoryId, touchedAccounts, touchedRecurring)
+            && categories->softDelete(categoryId);
     }
     if (!ok || !database->commit()) {
         database->rollback();

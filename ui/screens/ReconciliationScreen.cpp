@@ -488,13 +488,21 @@ void ReconciliationScreen::finish()
     emit reconciliationCompleted();
 }
 
-void ReconciliationScreen::saveThroughWriter(const Transaction &transaction, bool isNew, const QList<SplitLine> &lines)
+void ReconciliationScreen::warnPlain(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ReconciliationScreen::saveThroughWriter(
+    const Transaction &transaction, bool isNew, const QList<SplitLine> &lines)
 {
     // The register's writer: a transfer leg moves its other leg along, and
     // the split lines go with the transaction.
     RegisterWriter writer(m_appState);
     if (!writer.saveWithSplits(transaction, isNew, lines))
-        QMessageBox::warning(this, tr("Could Not Save"),
+        warnPlain(tr("Could Not Save"),
             tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
     reload();
 }
@@ -516,7 +524,8 @@ std::optional<Transaction> ReconciliationScreen::storedCurrentRow()
         return std::nullopt;
     // The row as it is stored now, not as the window read it: an edit made
     // meanwhile elsewhere is never written back over.
-    std::optional<Transaction> stored = m_appState->transactionRepository()->findById(m_transactions.at(row).id);
+    std::optional<Transaction> stored
+        = m_appState->transactionRepository()->findById(m_transactions.at(row).id);
     if (!stored || stored->deletedAt) {
         reload();
         return std::nullopt;
@@ -543,15 +552,15 @@ void ReconciliationScreen::deleteSelectedTransaction()
     const QString question = stored->transferLinkId.isEmpty()
         ? tr("Delete the transaction for %1?").arg(stored->payee)
         : tr("Delete the transfer for %1?\n\nBoth sides of the transfer will be deleted.").arg(stored->payee);
-    QMessageBox box(QMessageBox::Question, tr("Delete Transaction"), question, QMessageBox::Yes | QMessageBox::No,
-        this);
+    QMessageBox box(
+        QMessageBox::Question, tr("Delete Transaction"), question, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
     if (box.exec() != QMessageBox::Yes)
         return;
     RegisterWriter writer(m_appState);
     if (!writer.deleteWithLinkedLeg(*stored))
-        QMessageBox::warning(this, tr("Could Not Delete"),
+        warnPlain(tr("Could Not Delete"),
             tr("The transaction could not be deleted.") + QStringLiteral("\n\n") + writer.lastError());
     reload();
 }

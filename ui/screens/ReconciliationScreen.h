@@ -65,6 +65,7 @@ private:
     int currentListRow() const;
     WriteResult writeReconciliation(qint64 statementBalance);
     std::optional<Transaction> storedCurrentRow();
+    void warnPlain(const QString &title, const QString &text);
     void saveThroughWriter(const Transaction &transaction, bool isNew, const QList<SplitLine> &lines);
 
     AppState *m_appState;

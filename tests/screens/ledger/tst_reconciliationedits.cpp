@@ -64,7 +64,8 @@ private slots:
         QVERIFY(fx.isValid());
         const QString account = fx.addAccount(QStringLiteral("Checking"), Currency::USD, 10000);
         const QString food = fx.addCategory(QStringLiteral("Food"));
-        const Transaction shop = fx.addTransaction(account, QDate(2024, 5, 1), QStringLiteral("Shop"), -2500, true);
+        const Transaction shop
+            = fx.addTransaction(account, QDate(2024, 5, 1), QStringLiteral("Shop"), -2500, true);
         ReconciliationScreen screen(fx.app());
         screen.setAccount(account);
         child<SmartAmountField>(&screen, "statementBalanceField")->setValue(75.00);
@@ -107,8 +108,10 @@ private slots:
         LedgerFixture fx;
         QVERIFY(fx.isValid());
         const QString account = fx.addAccount(QStringLiteral("Checking"), Currency::USD, 10000);
-        const Transaction shop = fx.addTransaction(account, QDate(2024, 5, 1), QStringLiteral("Shop"), -2500, true);
-        const Transaction pay = fx.addTransaction(account, QDate(2024, 5, 2), QStringLiteral("Pay"), 1000, true);
+        const Transaction shop
+            = fx.addTransaction(account, QDate(2024, 5, 1), QStringLiteral("Shop"), -2500, true);
+        const Transaction pay
+            = fx.addTransaction(account, QDate(2024, 5, 2), QStringLiteral("Pay"), 1000, true);
         ReconciliationScreen screen(fx.app());
         screen.setAccount(account);
         child<SmartAmountField>(&screen, "statementBalanceField")->setValue(85.00);

@@ -349,10 +349,12 @@ private slots:
         const QString account = fx.addAccount(QStringLiteral("Checking"));
         const RecurringTransaction stored
             = fx.addRecurring(account, QStringLiteral("Rent"), -120000, QDate::currentDate().addDays(3));
-        QVERIFY(fx.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_insert BEFORE INSERT ON recurring_transactions "
-                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
-        QVERIFY(fx.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_update BEFORE UPDATE ON recurring_transactions "
-                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        QVERIFY(fx.exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse_insert BEFORE INSERT ON recurring_transactions "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        QVERIFY(fx.exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse_update BEFORE UPDATE ON recurring_transactions "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
         RecurringScreen screen(fx.app());
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));

@@ -5,9 +5,9 @@
 #include "Database.h"
 #include "DialogAnswerer.h"
 #include "RecurringRepository.h"
+#include "SettingsTestLedger.h"
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
-#include "SettingsTestLedger.h"
 
 #include <QAbstractItemView>
 #include <QAction>
