@@ -27,10 +27,14 @@ QString TabCompleter::completionToTake() const
     const int rows = shown ? shown->rowCount() : 0;
     if (rows == 0)
         return QString();
+    // A subcategory is shown as "Parent > Name": its own name counts as well.
     const QString typed = completionPrefix();
+    static const QString separator = QStringLiteral(" > ");
     for (int row = 0; row < rows; ++row) {
         const QString text = shown->index(row, completionColumn()).data(Qt::DisplayRole).toString();
-        if (text.startsWith(typed, Qt::CaseInsensitive))
+        const int own = text.lastIndexOf(separator);
+        if (text.startsWith(typed, Qt::CaseInsensitive)
+            || (own >= 0 && text.mid(own + separator.size()).startsWith(typed, Qt::CaseInsensitive)))
             return text;
     }
     return shown->index(0, completionColumn()).data(Qt::DisplayRole).toString();
