@@ -113,7 +113,14 @@ bool Database::runMigrations()
 
 bool Database::applyMigration(int version, const QString &name, const QString &sql)
 {
-    beginTransaction();
+    // Outside a transaction of its own a migration could stop half-way, or
+    // end up in a transaction someone else commits or rolls back.
+    if (!beginTransaction()) {
+        const QString error = m_db.lastError().text();
+        qCCritical(lcStorage) << "Migration" << version << "failed: cannot begin a transaction:" << error;
+        Q_EMIT migrationError(version, error);
+        return false;
+    }
     const QStringList statements = splitStatements(sql);
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
