@@ -81,7 +81,7 @@ bool AppState::initialize()
     m_categoryService = new CategoryService(m_categories, this);
     m_recurringService = new RecurringService(m_recurring, m_transactions, m_accounts, m_database, this);
     m_reportService = new ReportService(m_database, this);
-    m_importService = new ImportService(m_database, m_transactions, m_categories, m_splitLines, this);
+    m_importService = new ImportService(m_database, m_accounts, m_transactions, m_categories, m_splitLines, this);
     m_backupService = new BackupService(m_database, this);
 
     const QString authUrl = envOr("AUTH_BASE_URL", DefaultAuthBaseUrl);

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "SqlValues.h"
 #include "StorageLog.h"
 
 #include <QFile>
@@ -156,6 +157,11 @@ bool Database::applyMigration(int version, const QString &name, const QString &s
     qCInfo(lcStorage) << "Applied migration" << version << name;
     Q_EMIT migrationApplied(version, name);
     return true;
+}
+
+QString Database::lastWriteError()
+{
+    return SqlValues::lastFailureText();
 }
 
 QStringList Database::splitStatements(const QString &sql)

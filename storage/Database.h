@@ -39,6 +39,10 @@ public:
     bool inTransaction() const { return m_transactionDepth > 0; }
     int transactionDepth() const { return m_transactionDepth; }
 
+    // The database's error text of the last repository write that failed,
+    // for messages that say why an import or restore stopped.
+    static QString lastWriteError();
+
     // Splits a migration script into statements the driver can run one by
     // one; trigger bodies (BEGIN ... END) stay whole.
     static QStringList splitStatements(const QString &sql);

@@ -202,16 +202,33 @@ bool readFlag(const QVariant &value)
     }
 }
 
+namespace {
+
+QString &lastFailure()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace
+
 void logFailure(const char *where, const QSqlQuery &query)
 {
-    qCWarning(lcStorage).nospace() << where << " failed: " << query.lastError().text();
+    lastFailure() = query.lastError().text();
+    qCWarning(lcStorage).nospace() << where << " failed: " << lastFailure();
+}
+
+QString lastFailureText()
+{
+    return lastFailure();
 }
 
 bool checkInsertId(const char *where, const QString &id)
 {
     if (!id.isEmpty())
         return true;
-    qCWarning(lcStorage).nospace() << where << " failed: " << QStringLiteral("the record has no id");
+    lastFailure() = QStringLiteral("the record has no id");
+    qCWarning(lcStorage).nospace() << where << " failed: " << lastFailure();
     return false;
 }
 

@@ -35,8 +35,11 @@ std::optional<QDate> readOptionalDate(const QVariant &value);
 // value (2, -1, 0.5, a text), as SQLite's own "<> 0" tests it.
 bool readFlag(const QVariant &value);
 
-// Logs "<where> failed: <error text>" as a warning.
+// Logs "<where> failed: <error text>" as a warning and keeps the text for
+// lastFailureText().
 void logFailure(const char *where, const QSqlQuery &query);
+// The error text of the last failed repository write (GUI thread only).
+QString lastFailureText();
 // True when the record has an id; otherwise logs "<where> failed:" with the
 // reason. A row without an id could never be found or updated again.
 bool checkInsertId(const char *where, const QString &id);

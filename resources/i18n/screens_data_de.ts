@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation>Hinweise:</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>

@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation>Notas:</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>

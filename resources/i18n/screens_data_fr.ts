@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation>Remarques :</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>

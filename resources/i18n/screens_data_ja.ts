@@ -213,6 +213,10 @@
         <source>Notes:</source>
         <translation>注記:</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>何もインポートされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
