@@ -405,5 +405,9 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -396,5 +396,9 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>合計 (%1)</translation>
+    </message>
 </context>
 </TS>
