@@ -78,6 +78,7 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Account, QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Payee, QHeaderView::Stretch);
     m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Category, QHeaderView::Stretch);
     layout->addWidget(m_view, 1);
