@@ -1,4 +1,5 @@
 #include "HttpTestServer.h"
+#include "NotesLinks.h"
 #include "StatusCallbacks.h"
 #include "TestEnvironment.h"
 #include "UpdateClientConfig.h"
@@ -70,6 +71,8 @@ private slots:
     void dialogLayout();
     void dialogDownload();
     void dialogClose();
+    void notesLinksOpenOnlyWebAddresses_data();
+    void notesLinksOpenOnlyWebAddresses();
 
     void currentNotesShown();
     void currentNotesMissingShowsNothing();
@@ -143,7 +146,9 @@ void TestWhatsNew::dialogLayout()
     QVERIFY(!dialog.isModal());
     QCOMPARE(dialog.size(), QSize(520, 420));
     QCOMPARE(notesText(&dialog), QStringLiteral("Better\none\ntwo"));
-    QVERIFY(dialog.findChild<QTextBrowser *>()->openExternalLinks());
+    // Links are the program's to open, never the view's own.
+    QVERIFY(!dialog.findChild<QTextBrowser *>()->openExternalLinks());
+    QVERIFY(!dialog.findChild<QTextBrowser *>()->openLinks());
     QCOMPARE(footer(&dialog), QStringLiteral("You are running version 1.0.9"));
     QCOMPARE(buttonTexts(&dialog), QStringList { QStringLiteral("Close") });
 }
@@ -172,6 +177,31 @@ void TestWhatsNew::dialogClose()
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QVERIFY(browser.urls().isEmpty());
+}
+
+void TestWhatsNew::notesLinksOpenOnlyWebAddresses_data()
+{
+    addNotesLinkRows();
+}
+
+void TestWhatsNew::notesLinksOpenOnlyWebAddresses()
+{
+    QFETCH(QString, linkText);
+    QFETCH(QUrl, opened);
+
+    UrlRecorder browser(notesLinkSchemes());
+    WhatsNewDialog dialog(notesWithLinks(), QStringLiteral("1.0.9"), QStringLiteral("1.0.9"), kAppName);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
+    const QString shown = view->toPlainText();
+
+    QVERIFY(clickLink(view, linkText));
+    QCOMPARE(browser.urls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { opened });
+    // The view did not go to the address either.
+    QVERIFY(view->source().isEmpty());
+    QCOMPARE(view->toPlainText(), shown);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestWhatsNew::currentNotesShown()
