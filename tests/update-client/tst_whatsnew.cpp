@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -83,6 +84,7 @@ private slots:
     void whatsNewNothingToShow_data();
     void whatsNewNothingToShow();
     void whatsNewParentGone();
+    void screenshots();
 
 private:
     ClientConfig config() const;
@@ -329,6 +331,25 @@ void TestWhatsNew::whatsNewParentGone()
     QTest::qWait(50);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<WhatsNewDialog *>(w));
+}
+
+// Writes pictures of the dialog to TAVR_SCREENSHOT_DIR when it is set.
+void TestWhatsNew::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TAVR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TAVR_SCREENSHOT_DIR not set");
+    QDir().mkpath(dir);
+    UrlRecorder browser(notesLinkSchemes());
+    WhatsNewDialog dialog(notesWithLinks(), QStringLiteral("1.2.0"), QStringLiteral("1.0.9"), kAppName,
+        nullptr, QUrl(QStringLiteral("https://downloads.example.com/tallyworth-1.2.0-setup.exe")));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
+    QVERIFY(clickLink(view, QStringLiteral("local file")));
+    QTest::qWait(150);
+    QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("whatsnew-links.png"))));
+    QVERIFY(browser.urls().isEmpty());
 }
 
 QTEST_MAIN(TestWhatsNew)
