@@ -1,5 +1,9 @@
 #pragma once
 
+#include "UrlRecorder.h"
+
+#include <QDialog>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -57,4 +61,20 @@ inline bool clickLink(QTextBrowser *view, const QString &text)
         return false;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
     return true;
+}
+
+// Clicks the link in the dialog's notes view and checks that only `opened`
+// (or nothing) reached the browser, that the view kept the notes and that the
+// dialog stayed open.
+inline void checkLinkClick(
+    QDialog *dialog, const UrlRecorder &browser, const QString &linkText, const QUrl &opened)
+{
+    auto *view = dialog->findChild<QTextBrowser *>(QStringLiteral("notesView"));
+    QVERIFY(view);
+    const QString shown = view->toPlainText();
+    QVERIFY(clickLink(view, linkText));
+    QCOMPARE(browser.urls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { opened });
+    QVERIFY(view->source().isEmpty());
+    QCOMPARE(view->toPlainText(), shown);
+    QVERIFY(dialog->isVisible());
 }

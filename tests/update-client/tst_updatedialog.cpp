@@ -233,14 +233,8 @@ void TestUpdateDialog::notesLinksOpenOnlyWebAddresses()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
     QTRY_VERIFY(view->toPlainText().startsWith(QLatin1String("Links")));
-    const QString shown = view->toPlainText();
-
-    QVERIFY(clickLink(view, linkText));
-    QCOMPARE(browser.urls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { opened });
-    QVERIFY(view->source().isEmpty());
-    QCOMPARE(view->toPlainText(), shown);
     // A link is not the download: the dialog stays open.
-    QVERIFY(dialog.isVisible());
+    checkLinkClick(&dialog, browser, linkText, opened);
 }
 
 void TestUpdateDialog::notesAddressOfAnotherSchemeIsNotFetched_data()

@@ -195,15 +195,7 @@ void TestWhatsNew::notesLinksOpenOnlyWebAddresses()
     WhatsNewDialog dialog(notesWithLinks(), QStringLiteral("1.0.9"), QStringLiteral("1.0.9"), kAppName);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
-    const QString shown = view->toPlainText();
-
-    QVERIFY(clickLink(view, linkText));
-    QCOMPARE(browser.urls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { opened });
-    // The view did not go to the address either.
-    QVERIFY(view->source().isEmpty());
-    QCOMPARE(view->toPlainText(), shown);
-    QVERIFY(dialog.isVisible());
+    checkLinkClick(&dialog, browser, linkText, opened);
 }
 
 void TestWhatsNew::currentNotesShown()
