@@ -127,6 +127,7 @@ private slots:
     void ownerCheckFollowsTheClaims_data();
     void ownerCheckFollowsTheClaims();
     void signOutClosesAndForgets();
+    void signInAgainWithTheWindowOpen();
     void emptyLists();
     void serverTextsAreNotMarkup();
     void statusLineTimers();
@@ -145,6 +146,11 @@ private:
     }
     QString status() const { return m_screen->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(); }
     QLabel *label(const char *name) const { return m_screen->findChild<QLabel *>(QLatin1String(name)); }
+    // Member rows of the Group page carry labels of the same name.
+    QString profileEmail() const
+    {
+        return page(AccountScreen::Tab::Profile)->findChild<QLabel *>(QStringLiteral("emailLabel"))->text();
+    }
     QPushButton *deleteButton() const
     {
         return m_screen->findChild<QPushButton *>(QStringLiteral("deleteAccountButton"));
@@ -317,7 +323,7 @@ void AccountScreenTest::refreshFillsEveryPage()
     QCOMPARE(count(auth(QStringLiteral("/users/me/sessions"))), 1);
 
     QCOMPARE(label("displayNameLabel")->text(), QStringLiteral("Ada Lovelace"));
-    QCOMPARE(label("emailLabel")->text(), QStringLiteral("ada@example.com"));
+    QCOMPARE(profileEmail(), QStringLiteral("ada@example.com"));
 
     QWidget *group = page(AccountScreen::Tab::Group);
     QCOMPARE(labelTexts(group, QStringLiteral("cardTitle")).value(0), QStringLiteral("Lovelace Family"));
@@ -981,7 +987,7 @@ void AccountScreenTest::signOutClosesAndForgets()
 
     const auto showsNothing = [this] {
         QCOMPARE(label("displayNameLabel")->text(), QString());
-        QCOMPARE(label("emailLabel")->text(), QString());
+        QCOMPARE(profileEmail(), QString());
         QCOMPARE(status(), QString());
         for (AccountScreen::Tab tab :
             { AccountScreen::Tab::Group, AccountScreen::Tab::Devices, AccountScreen::Tab::Security })
@@ -1019,13 +1025,37 @@ void AccountScreenTest::signOutClosesAndForgets()
     showsNothing();
     waitForLoads();
     QCOMPARE(label("displayNameLabel")->text(), QStringLiteral("Grace Hopper"));
-    QCOMPARE(label("emailLabel")->text(), QStringLiteral("grace@example.com"));
+    QCOMPARE(profileEmail(), QStringLiteral("grace@example.com"));
     QCOMPARE(labelTexts(page(AccountScreen::Tab::Group), QStringLiteral("cardTitle")),
         QStringList { QStringLiteral("No Group") });
     QCOMPARE(labelTexts(page(AccountScreen::Tab::Devices), QStringLiteral("emptyLabel")),
         QStringList { QStringLiteral("No devices registered.") });
     QCOMPARE(labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")),
         QStringList { QStringLiteral("Tallyworth/1.2.3 (Grace)") });
+}
+
+void AccountScreenTest::signInAgainWithTheWindowOpen()
+{
+    open();
+    m_service->userId = QStringLiteral("acc-grace");
+    m_service->email = QStringLiteral("grace@example.com");
+    m_service->displayName = QStringLiteral("Grace Hopper");
+    BrowserStub browser;
+    // Connected after the window's own handler, so it sees what the window
+    // made of the sign-in.
+    QStringList shownAtSignIn;
+    connect(m_client->authClient(), &AuthClient::loginSucceeded, this,
+        [&] { shownAtSignIn << label("displayNameLabel")->text() << profileEmail(); });
+    m_client->authClient()->login();
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(m_service->completeSignIn(browser.opened.first()).status, 200);
+    QTRY_COMPARE(shownAtSignIn.size(), 2);
+    // The open window let go of the last sign-in at once and loads the new one.
+    QCOMPARE(shownAtSignIn, (QStringList { QString(), QString() }));
+    QVERIFY(m_screen->isVisible());
+    QTRY_COMPARE(label("displayNameLabel")->text(), QStringLiteral("Grace Hopper"));
+    QCOMPARE(profileEmail(), QStringLiteral("grace@example.com"));
+    waitForLoads();
 }
 
 void AccountScreenTest::emptyLists()
