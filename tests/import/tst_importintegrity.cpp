@@ -19,20 +19,12 @@ namespace {
 
 bool exec(const QString &sql)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    if (!query.exec(sql)) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    return true;
+    return DatabaseFixture::exec(sql);
 }
 
 int scalar(const QString &sql)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    if (!query.exec(sql) || !query.next())
-        return -1;
-    return query.value(0).toInt();
+    return DatabaseFixture::scalar(sql);
 }
 
 } // namespace
