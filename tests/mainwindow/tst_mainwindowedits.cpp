@@ -17,6 +17,7 @@
 #include "RegisterTableView.h"
 #include "ReportsScreen.h"
 #include "SampleDataService.h"
+#include "SearchResultsModel.h"
 #include "SearchScreen.h"
 #include "SettingsFileDialogs.h"
 #include "SettingsScreen.h"
@@ -208,7 +209,7 @@ void TestMainWindowEdits::backupImportReloadsWhatIsShown()
     auto *recurring = onlyToolWindow<RecurringScreen>(window);
     auto *search = onlyToolWindow<SearchScreen>(window);
     QVERIFY(reports && recurring && search);
-    QTRY_VERIFY(search->model()->entryCount() == 1);
+    QTRY_VERIFY(search->model()->rowCount() == 1);
     QVERIFY(columnTexts(reports->table(ReportsScreen::AccountSummaryTab), 0)
                 .contains(QStringLiteral("Checking")));
     QCOMPARE(recurring->model()->rowCount(), 0);
@@ -245,7 +246,7 @@ void TestMainWindowEdits::backupImportReloadsWhatIsShown()
     QCOMPARE(recurring->model()->rowCount(), 1);
     QCOMPARE(recurring->model()->itemAt(0).payee, QStringLiteral("Allowance"));
     QStringList found;
-    for (const RegisterEntry &entry : search->model()->entriesAsSet())
+    for (const RegisterEntry &entry : search->model()->rows())
         found.append(entry.transaction.payee);
     QVERIFY(found.contains(QStringLiteral("Gift")));
     const QStringList summaryAccounts = columnTexts(reports->table(ReportsScreen::AccountSummaryTab), 0);
