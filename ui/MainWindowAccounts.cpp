@@ -29,14 +29,19 @@ void MainWindow::showNewAccountDialog()
     selectAccount(account.id);
 }
 
-void MainWindow::showEditAccountDialog()
+std::optional<Account> MainWindow::currentAccountOrHint()
 {
     const QString id = appState->currentAccountId();
     if (id.isEmpty()) {
         showSelectAccountFirst();
-        return;
+        return std::nullopt;
     }
-    const std::optional<Account> account = appState->accountRepository()->findById(id);
+    return appState->accountRepository()->findById(id);
+}
+
+void MainWindow::showEditAccountDialog()
+{
+    const std::optional<Account> account = currentAccountOrHint();
     if (!account)
         return;
     AccountWriter writer(appState, tr("Opening Balance"));

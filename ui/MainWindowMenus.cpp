@@ -366,7 +366,7 @@ void MainWindow::showAbout()
     QMessageBox::about(this, tr("About Tavrin Tallyworth"), text);
 }
 
-void MainWindow::showWhatsNew()
+TavrUpdate::StatusCallbacks MainWindow::updateStatusCallbacks()
 {
     TavrUpdate::StatusCallbacks callbacks;
     callbacks.busy = [this](const QString &text) {
@@ -378,22 +378,17 @@ void MainWindow::showWhatsNew()
     callbacks.message = [this](const QString &text, int timeoutMs) {
         statusBarWidget->showTimedMessage(text, timeoutMs);
     };
-    TavrUpdate::showWhatsNew(updateConfig(), tr("Tavrin Tallyworth"), this, callbacks);
+    return callbacks;
+}
+
+void MainWindow::showWhatsNew()
+{
+    TavrUpdate::showWhatsNew(updateConfig(), tr("Tavrin Tallyworth"), this, updateStatusCallbacks());
 }
 
 void MainWindow::checkForUpdates()
 {
-    TavrUpdate::StatusCallbacks callbacks;
-    callbacks.busy = [this](const QString &text) {
-        statusBarWidget->showProgress(text);
-    };
-    callbacks.idle = [this] {
-        statusBarWidget->hideProgress();
-    };
-    callbacks.message = [this](const QString &text, int timeoutMs) {
-        statusBarWidget->showTimedMessage(text, timeoutMs);
-    };
-    TavrUpdate::runInteractiveCheck(updateConfig(), tr("Tavrin Tallyworth"), this, callbacks);
+    TavrUpdate::runInteractiveCheck(updateConfig(), tr("Tavrin Tallyworth"), this, updateStatusCallbacks());
 }
 
 void MainWindow::showKeyboardShortcuts()

@@ -127,12 +127,7 @@ void MainWindow::showTavrinAccountScreen(TavrAccount::AccountScreen::Tab tab)
 
 void MainWindow::showShareAccountDialog()
 {
-    const QString id = appState->currentAccountId();
-    if (id.isEmpty()) {
-        showSelectAccountFirst();
-        return;
-    }
-    const std::optional<Account> account = appState->accountRepository()->findById(id);
+    const std::optional<Account> account = currentAccountOrHint();
     if (!account)
         return;
 

@@ -59,9 +59,8 @@ private slots:
     void categoryKeptWhenTextUnchanged();
     void unknownCategoryAsksFirst();
     void typedTransferMakesExistingRowATransfer();
-    void leavingATransferAsksAndRemovesTheOtherLeg();
-    void retargetedTransferMovesTheOtherLeg();
-    void refusedTransferChangeWritesNothing();
+    void retypedTransferLeg_data();
+    void retypedTransferLeg();
     void skippedRefreshRunsAfterCancel();
     void skippedRefreshRunsAfterSave();
     void nextEntryStartsInTheDateEditor();
@@ -210,39 +209,19 @@ void TestRegisterEdits::typedTransferMakesExistingRowATransfer()
     QCOMPARE(w.balanceText(), QStringLiteral("$300.00"));
 }
 
-void TestRegisterEdits::leavingATransferAsksAndRemovesTheOtherLeg()
+void TestRegisterEdits::retypedTransferLeg_data()
 {
-    RegisterWindow w;
-    const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 50000);
-    const QString savings = w.fx.addAccount(QStringLiteral("Savings"));
-    QVERIFY(w.show(checking));
-    const std::optional<TransferPair> pair = typeTransfer(w, checking, savings);
-    QVERIFY(pair);
-
-    const int row = w.screen->rowOfTransaction(pair->out.id);
-    QVERIFY(w.openCell(row, RegisterColumn::Payee));
-    w.replace(QStringLiteral("Bank fee"));
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->hide();
-    DialogAnswerer answerer;
-    answerer.pressNext(QMessageBox::Yes);
-    w.press(Qt::Key_Return, Qt::ControlModifier);
-    QVERIFY(answerer.answered());
-    QVERIFY(answerer.lastText().contains(QStringLiteral("Savings")));
-
-    const std::optional<Transaction> out = stored(w, pair->out.id);
-    QCOMPARE(out->payee, QStringLiteral("Bank fee"));
-    QVERIFY(out->transferLinkId.isEmpty());
-    QVERIFY(out->transferDestAccountId.isEmpty());
-    QCOMPARE(out->amount, qint64(-10000));
-    // The money no longer arrives anywhere: the other leg is gone.
-    QVERIFY(w.fx.liveTransactions(savings).isEmpty());
-    QVERIFY(stored(w, pair->in.id)->deletedAt.has_value());
-    QCOMPARE(w.balanceText(), QStringLiteral("$400.00"));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ordinary payee, other leg removed") << QStringLiteral("Bank fee") << int(QMessageBox::Yes);
+    QTest::newRow("ordinary payee, refused") << QStringLiteral("Bank fee") << int(QMessageBox::No);
+    QTest::newRow("other account, leg moved") << QStringLiteral("[Transfer] Cash") << int(QMessageBox::Yes);
 }
 
-void TestRegisterEdits::retargetedTransferMovesTheOtherLeg()
+void TestRegisterEdits::retypedTransferLeg()
 {
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 50000);
     const QString savings = w.fx.addAccount(QStringLiteral("Savings"));
@@ -251,51 +230,47 @@ void TestRegisterEdits::retargetedTransferMovesTheOtherLeg()
     const std::optional<TransferPair> pair = typeTransfer(w, checking, savings);
     QVERIFY(pair);
 
-    const int row = w.screen->rowOfTransaction(pair->out.id);
-    QVERIFY(w.openCell(row, RegisterColumn::Payee));
-    w.replace(QStringLiteral("[Transfer] Cash"));
+    QVERIFY(w.openCell(w.screen->rowOfTransaction(pair->out.id), RegisterColumn::Payee));
+    w.replace(typed);
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->hide();
     DialogAnswerer answerer;
-    answerer.pressNext(QMessageBox::Yes);
+    answerer.pressNext(QMessageBox::StandardButton(answer));
     w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(answerer.answered());
+    QCOMPARE(answerer.lastTitle(), QStringLiteral("Change Transfer"));
+    QVERIFY(answerer.lastText().contains(QStringLiteral("Savings")));
+    const std::optional<Transaction> out = stored(w, pair->out.id);
 
+    if (answer == QMessageBox::No) {
+        QCOMPARE(out->version, 1);
+        QCOMPARE(out->payee, QStringLiteral("Transfer to Savings"));
+        QCOMPARE(w.fx.liveTransactions(savings).size(), 1);
+        // Back in the payee cell with the typed text.
+        QVERIFY(w.waitForEditor(RegisterColumn::Payee));
+        QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), typed);
+        return;
+    }
+    // The Savings leg is gone either way: no money arrives from nowhere.
     QVERIFY(w.fx.liveTransactions(savings).isEmpty());
+    QVERIFY(stored(w, pair->in.id)->deletedAt.has_value());
+    QCOMPARE(out->amount, qint64(-10000));
+    if (typed == QLatin1String("Bank fee")) {
+        QCOMPARE(out->payee, QStringLiteral("Bank fee"));
+        QVERIFY(out->transferLinkId.isEmpty());
+        QVERIFY(out->transferDestAccountId.isEmpty());
+        QVERIFY(w.fx.liveTransactions(cash).isEmpty());
+        QCOMPARE(w.balanceText(), QStringLiteral("$400.00"));
+        return;
+    }
     const QList<Transaction> cashLegs = w.fx.liveTransactions(cash);
     QCOMPARE(cashLegs.size(), 1);
-    const std::optional<Transaction> out = stored(w, pair->out.id);
     QCOMPARE(out->payee, QStringLiteral("Transfer to Cash"));
     QCOMPARE(out->transferDestAccountId, cash);
     QCOMPARE(out->transferLinkId, cashLegs.first().id);
     QCOMPARE(cashLegs.first().transferLinkId, pair->out.id);
     QCOMPARE(cashLegs.first().amount, qint64(10000));
     QCOMPARE(cashLegs.first().payee, QStringLiteral("Transfer from Checking"));
-}
-
-void TestRegisterEdits::refusedTransferChangeWritesNothing()
-{
-    RegisterWindow w;
-    const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 50000);
-    const QString savings = w.fx.addAccount(QStringLiteral("Savings"));
-    QVERIFY(w.show(checking));
-    const std::optional<TransferPair> pair = typeTransfer(w, checking, savings);
-    QVERIFY(pair);
-
-    const int row = w.screen->rowOfTransaction(pair->out.id);
-    QVERIFY(w.openCell(row, RegisterColumn::Payee));
-    w.replace(QStringLiteral("Bank fee"));
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->hide();
-    DialogAnswerer answerer;
-    answerer.pressNext(QMessageBox::No);
-    w.press(Qt::Key_Return, Qt::ControlModifier);
-    QVERIFY(answerer.answered());
-    QCOMPARE(stored(w, pair->out.id)->version, 1);
-    QCOMPARE(stored(w, pair->out.id)->payee, QStringLiteral("Transfer to Savings"));
-    QCOMPARE(w.fx.liveTransactions(savings).size(), 1);
-    // Back in the payee cell with the typed text.
-    QVERIFY(w.waitForEditor(RegisterColumn::Payee));
-    QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("Bank fee"));
 }
 
 void TestRegisterEdits::skippedRefreshRunsAfterCancel()

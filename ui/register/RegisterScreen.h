@@ -147,6 +147,8 @@ private:
     std::optional<FormResult> runTransactionForm(const Transaction &transaction);
     std::optional<FormResult> runNewTransactionForm();
     DetailsResult runDetailsDialog(const Transaction &transaction);
+    // Stores what a transaction form produced, with its split lines.
+    void saveFormResult(const FormResult &result, bool isNew);
     std::optional<RecurringTransaction> runMemorizeForm(const RecurringTransaction &seed);
 
     // Labels, rows (updateModel fills the model) and the kept position.
@@ -175,6 +177,9 @@ private:
     bool editorTextAccepted(QWidget *editor);
     bool accountIsWritable(const std::optional<Account> &account);
     bool currentAccountWritable();
+    // A stored row (not the opening balance) of an account that still
+    // exists; says why not otherwise.
+    bool rowIsWritable(int row);
     std::optional<TransferPlan> planTransfer(
         const QString &payee, const Transaction *stored, const Account &account, int row);
     std::optional<CategoryPlan> planCategory(bool isNew, int row);

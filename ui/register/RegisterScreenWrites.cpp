@@ -49,15 +49,20 @@ void RegisterScreen::deleteCurrentRow()
     confirmDeleteTransaction(row);
 }
 
-void RegisterScreen::confirmDeleteTransaction(int row)
+bool RegisterScreen::rowIsWritable(int row)
 {
     if (!m_model->hasEntry(row))
-        return;
+        return false;
     if (isOpeningRow(row)) {
         showHint(tr("The opening balance is changed in the account's settings"), 3000);
-        return;
+        return false;
     }
-    if (!currentAccountWritable())
+    return currentAccountWritable();
+}
+
+void RegisterScreen::confirmDeleteTransaction(int row)
+{
+    if (!rowIsWritable(row))
         return;
     const Transaction transaction = m_model->rowAt(row).transaction;
     const QString amountText = formatMoney(qAbs(transaction.amount), m_model->currency());
@@ -91,13 +96,7 @@ void RegisterScreen::confirmDeleteTransaction(int row)
 
 void RegisterScreen::toggleCleared(int row)
 {
-    if (!m_model->hasEntry(row))
-        return;
-    if (isOpeningRow(row)) {
-        showHint(tr("The opening balance is changed in the account's settings"), 3000);
-        return;
-    }
-    if (!currentAccountWritable())
+    if (!rowIsWritable(row))
         return;
     Transaction transaction = m_model->rowAt(row).transaction;
     transaction.cleared = !transaction.cleared;
@@ -116,23 +115,20 @@ void RegisterScreen::toggleCleared(int row)
 
 void RegisterScreen::editSplits(int row)
 {
-    if (!m_model->hasEntry(row))
-        return;
-    if (isOpeningRow(row)) {
-        showHint(tr("The opening balance is changed in the account's settings"), 3000);
-        return;
-    }
-    if (!currentAccountWritable())
+    if (!rowIsWritable(row))
         return;
     const Transaction original = m_model->rowAt(row).transaction;
-    const std::optional<FormResult> result = runTransactionForm(original);
-    if (!result)
-        return;
+    if (const std::optional<FormResult> result = runTransactionForm(original))
+        saveFormResult(*result, false);
+}
+
+void RegisterScreen::saveFormResult(const FormResult &result, bool isNew)
+{
     RegisterWriter writer(m_appState);
     bool ok = false;
     {
         const RefreshHold hold(this);
-        ok = writer.saveWithSplits(result->transaction, false, result->splitLines);
+        ok = writer.saveWithSplits(result.transaction, isNew, result.splitLines);
     }
     if (!ok)
         warnPlain(tr("Could Not Save"),
@@ -148,28 +144,14 @@ void RegisterScreen::newTransactionDialog()
     const std::optional<FormResult> result = runNewTransactionForm();
     if (!result)
         return;
-    RegisterWriter writer(m_appState);
-    bool ok = false;
-    {
-        const RefreshHold hold(this);
-        ok = writer.saveWithSplits(result->transaction, true, result->splitLines);
-    }
-    if (!ok)
-        warnPlain(tr("Could Not Save"),
-            tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
-    m_table->setCurrentIndex(QModelIndex());
-    refresh();
+    saveFormResult(*result, true);
     scrollToNewRow();
 }
 
 void RegisterScreen::showDetails(int row)
 {
-    if (!m_model->hasEntry(row))
+    if (!rowIsWritable(row))
         return;
-    if (isOpeningRow(row)) {
-        showHint(tr("The opening balance is changed in the account's settings"), 3000);
-        return;
-    }
     const Transaction transaction = m_model->rowAt(row).transaction;
     const DetailsResult result = runDetailsDialog(transaction);
     m_table->setCurrentIndex(QModelIndex());

@@ -154,8 +154,16 @@ private slots:
             QCOMPARE(screen.previousBalance(), previousBefore - 2500);
     }
 
-    void editedTransferLegMovesItsOtherLeg()
+    void transferLegKeepsItsOtherLegInStep_data()
     {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("edited") << false;
+        QTest::newRow("deleted") << true;
+    }
+
+    void transferLegKeepsItsOtherLegInStep()
+    {
+        QFETCH(bool, deleting);
         LedgerFixture fx;
         QVERIFY(fx.isValid());
         const QString checking = fx.addAccount(QStringLiteral("Checking"));
@@ -164,12 +172,23 @@ private slots:
         ReconciliationScreen screen(fx.app());
         screen.setAccount(checking);
         child<QTableWidget>(&screen, "reconcileTable")->setCurrentCell(0, 2);
+
+        DialogAnswerer answerer;
+        if (deleting) {
+            answerer.pressNext(QMessageBox::Yes);
+            screen.deleteSelectedTransaction();
+            QVERIFY(answerer.answered());
+            QVERIFY(
+                answerer.lastText().contains(QStringLiteral("Both sides of the transfer will be deleted.")));
+            QVERIFY(stored(fx, out.id)->deletedAt.has_value());
+            QVERIFY(stored(fx, in.id)->deletedAt.has_value());
+            QCOMPARE(child<QTableWidget>(&screen, "reconcileTable")->rowCount(), 0);
+            return;
+        }
         // Changed elsewhere after the window was opened: kept by the edit.
         Transaction memo = *stored(fx, out.id);
         memo.memo = QStringLiteral("rainy day fund");
         QVERIFY(fx.app()->transactionRepository()->update(memo));
-
-        DialogAnswerer answerer;
         answerer.answerNext([](QWidget *w) {
             child<SmartAmountField>(w, "amountField")->setValue(55.00);
             qobject_cast<QDialog *>(w)->accept();
@@ -179,27 +198,6 @@ private slots:
         QCOMPARE(stored(fx, out.id)->amount, Q_INT64_C(-5500));
         QCOMPARE(stored(fx, out.id)->memo, QStringLiteral("rainy day fund"));
         QCOMPARE(stored(fx, in.id)->amount, Q_INT64_C(5500));
-    }
-
-    void deletedTransferLegTakesItsOtherLeg()
-    {
-        LedgerFixture fx;
-        QVERIFY(fx.isValid());
-        const QString checking = fx.addAccount(QStringLiteral("Checking"));
-        const QString savings = fx.addAccount(QStringLiteral("Savings"));
-        const auto [out, in] = addTransfer(fx, checking, savings);
-        ReconciliationScreen screen(fx.app());
-        screen.setAccount(checking);
-        child<QTableWidget>(&screen, "reconcileTable")->setCurrentCell(0, 2);
-
-        DialogAnswerer answerer;
-        answerer.pressNext(QMessageBox::Yes);
-        screen.deleteSelectedTransaction();
-        QVERIFY(answerer.answered());
-        QVERIFY(answerer.lastText().contains(QStringLiteral("Both sides of the transfer will be deleted.")));
-        QVERIFY(stored(fx, out.id)->deletedAt.has_value());
-        QVERIFY(stored(fx, in.id)->deletedAt.has_value());
-        QCOMPARE(child<QTableWidget>(&screen, "reconcileTable")->rowCount(), 0);
     }
 };
 
