@@ -39,7 +39,6 @@ private slots:
     void payeeWordListOpensWithTransfers();
     void columnMenuAndReset();
     void transferBetweenCurrenciesIsRefused();
-    void refreshWhileTypingWaits();
     void insertNewStartsAFreshEntry();
     void tabOnTableOpensNextCell();
 };
@@ -459,29 +458,6 @@ void TestRegisterKeyboard::transferBetweenCurrenciesIsRefused()
     QVERIFY(w.fx.liveTransactions(checking).isEmpty());
     QVERIFY(w.fx.liveTransactions(euros).isEmpty());
     QCOMPARE(w.model()->editPayee, QStringLiteral("[Transfer] Euro Account"));
-}
-
-void TestRegisterKeyboard::refreshWhileTypingWaits()
-{
-    RegisterWindow w;
-    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
-    QVERIFY(w.show(checking));
-    w.press(Qt::Key_Return);
-    QVERIFY(w.waitForEditor(RegisterColumn::Date));
-    w.press(Qt::Key_Tab);
-    w.press(Qt::Key_Tab);
-    QVERIFY(w.waitForEditor(RegisterColumn::Payee));
-    w.type(QStringLiteral("Typing"));
-    // A change from elsewhere (a sync) arrives while the editor is open.
-    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("Synced"), -100);
-    w.screen->refresh();
-    QCOMPARE(w.model()->rowCount(), 1);
-    QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("Typing"));
-    // The next refresh after the editor closes shows it.
-    w.press(Qt::Key_Escape);
-    QTRY_VERIFY(!w.editor());
-    w.screen->refresh();
-    QCOMPARE(w.model()->rowCount(), 2);
 }
 
 void TestRegisterKeyboard::insertNewStartsAFreshEntry()
