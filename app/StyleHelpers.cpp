@@ -1,6 +1,7 @@
 #include "StyleHelpers.h"
 
 #include "Money.h"
+#include "DateText.h"
 #include "ThemeManager.h"
 
 #include <QApplication>
@@ -47,8 +48,8 @@ bool isDarkPalette()
 void configureDateEdit(QDateEdit *edit)
 {
     Q_ASSERT(edit);
-    const QLocale locale;
-    edit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    const QLocale locale = interfaceLocale();
+    edit->setDisplayFormat(shortDateFormat());
     edit->setCalendarPopup(true);
     edit->setLocale(locale);
     auto *calendar = new QCalendarWidget(edit);

@@ -2,8 +2,8 @@
 
 #include "FormAmount.h"
 #include "Money.h"
+#include "StyleHelpers.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -11,7 +11,6 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -68,16 +67,9 @@ void AccountFormDialog::buildForm()
     m_balanceSpin->setValue(0.0);
     form->addRow(tr("Starting &Balance:"), m_balanceSpin);
 
-    const QLocale locale;
     m_asOfEdit = new QDateEdit(QDate::currentDate(), this);
     m_asOfEdit->setObjectName(QStringLiteral("asOfEdit"));
-    m_asOfEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    m_asOfEdit->setCalendarPopup(true);
-    m_asOfEdit->setLocale(locale);
-    auto *calendar = new QCalendarWidget(m_asOfEdit);
-    calendar->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(weekStartDay()));
-    calendar->setLocale(locale);
-    m_asOfEdit->setCalendarWidget(calendar);
+    configureDateEdit(m_asOfEdit);
     form->addRow(tr("&As of:"), m_asOfEdit);
 
     m_institutionEdit = new QLineEdit(this);

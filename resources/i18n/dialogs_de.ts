@@ -227,6 +227,10 @@
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>Legen Sie zuerst ein Konto an: Eine wiederkehrende Buchung wird in ein Konto gebucht.</translation>
     </message>
+    <message>
+        <source>No end date</source>
+        <translation>Kein Enddatum</translation>
+    </message>
 </context>
 <context>
     <name>SplitEditorDialog</name>

@@ -227,6 +227,10 @@
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No end date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplitEditorDialog</name>

@@ -227,6 +227,10 @@
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>Crea primero una cuenta: una transacción recurrente se registra en una cuenta.</translation>
     </message>
+    <message>
+        <source>No end date</source>
+        <translation>Sin fecha de fin</translation>
+    </message>
 </context>
 <context>
     <name>SplitEditorDialog</name>

@@ -227,6 +227,10 @@
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>Créez d’abord un compte : une opération récurrente est passée dans un compte.</translation>
     </message>
+    <message>
+        <source>No end date</source>
+        <translation>Pas de date de fin</translation>
+    </message>
 </context>
 <context>
     <name>SplitEditorDialog</name>

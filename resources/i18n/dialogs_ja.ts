@@ -227,6 +227,10 @@
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>先に口座を作成してください。定期取引は口座に記帳されます。</translation>
     </message>
+    <message>
+        <source>No end date</source>
+        <translation>終了日なし</translation>
+    </message>
 </context>
 <context>
     <name>SplitEditorDialog</name>

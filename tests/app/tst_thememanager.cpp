@@ -326,7 +326,7 @@ void ThemeManagerTest::configureDateEditUsesLocaleAndWeekStart()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDateEdit american;
     configureDateEdit(&american);
-    QCOMPARE(american.displayFormat(), QStringLiteral("M/d/yy"));
+    QCOMPARE(american.displayFormat(), QStringLiteral("M/d/yyyy"));
 
     QLocale::setDefault(previous);
     weekStartDay() = previousWeekStart;

@@ -151,6 +151,10 @@ void RecurringFormDialog::buildForm()
     m_endDateEdit = new QDateEdit(this);
     m_endDateEdit->setObjectName(QStringLiteral("endDateEdit"));
     configureDateEdit(m_endDateEdit);
+    // Without an end date the field says so instead of showing a date: its
+    // earliest date (long before any ledger) stands for none.
+    m_endDateEdit->setSpecialValueText(tr("No end date"));
+    m_endDateEdit->setDate(m_endDateEdit->minimumDate());
     m_endDateEdit->setEnabled(false);
     endRow->addWidget(m_hasEndDateCheck);
     endRow->addWidget(m_endDateEdit, 1);
@@ -199,6 +203,8 @@ void RecurringFormDialog::onHasEndDateToggled(bool checked)
     // own initial date.
     if (checked && m_endDateEdit->date() < m_startDateEdit->date())
         m_endDateEdit->setDate(m_startDateEdit->date());
+    if (!checked)
+        m_endDateEdit->setDate(m_endDateEdit->minimumDate());
 }
 
 void RecurringFormDialog::populateAccounts()

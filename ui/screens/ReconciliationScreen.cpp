@@ -1,6 +1,7 @@
 #include "ReconciliationScreen.h"
 
 #include "Account.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Database.h"
@@ -301,7 +302,7 @@ void ReconciliationScreen::reload()
         m_table->setCellWidget(row, kCheckColumn, check);
 
         m_table->setItem(
-            row, 1, new QTableWidgetItem(transaction.date.toString(QStringLiteral("MM/dd/yyyy"))));
+            row, 1, new QTableWidgetItem(shortDateText(transaction.date)));
         m_table->setItem(row, 2, new QTableWidgetItem(transaction.payee));
         auto *amount = new QTableWidgetItem(formatMoney(transaction.amount, m_currency));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

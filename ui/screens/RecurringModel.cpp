@@ -1,6 +1,7 @@
 #include "RecurringModel.h"
 
 #include "Account.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "LedgerScreenColors.h"
 #include "Money.h"
@@ -67,7 +68,7 @@ QVariant RecurringModel::data(const QModelIndex &index, int role) const
         case 3:
             return frequencyToString(item.frequency);
         case 4:
-            return QLocale().toString(item.nextDueDate, QLocale::ShortFormat);
+            return shortDateText(item.nextDueDate);
         case 5:
             return item.autoPost ? tr("Yes") : tr("No");
         case 6:

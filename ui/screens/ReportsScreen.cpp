@@ -1,6 +1,7 @@
 #include "ReportsScreen.h"
 
 #include "Account.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "CategoryRepository.h"
@@ -33,11 +34,6 @@ namespace {
 
 const QString rangeStyle = QStringLiteral("color: %1;").arg(QStringLiteral("#6E8A7E"));
 const QString enDash = QStringLiteral("\u2013");
-
-QString shortDate(const QDate &date)
-{
-    return QLocale::system().toString(date, QLocale::ShortFormat);
-}
 
 QDate quarterStart(const QDate &today)
 {
@@ -340,7 +336,7 @@ void ReportsScreen::applyDatePreset(int index)
     m_toEdit->setDate(preset.to);
     m_updating = wasUpdating;
     m_rangeLabel->setText(
-        QStringLiteral("%1 %2 %3").arg(shortDate(preset.from), enDash, shortDate(preset.to)));
+        QStringLiteral("%1 %2 %3").arg(shortDateText(preset.from), enDash, shortDateText(preset.to)));
 }
 
 void ReportsScreen::applyComparePreset(int index)
@@ -382,8 +378,8 @@ void ReportsScreen::applyComparePresetAsOf(int index, const QDate &today)
         return;
     }
     m_compareRangeLabel->setText(QStringLiteral("P1: %1 %2 %3    P2: %4 %2 %5")
-                                     .arg(shortDate(m_p1From->date()), enDash, shortDate(m_p1To->date()),
-                                         shortDate(m_p2From->date()), shortDate(m_p2To->date())));
+                                     .arg(shortDateText(m_p1From->date()), enDash, shortDateText(m_p1To->date()),
+                                         shortDateText(m_p2From->date()), shortDateText(m_p2To->date())));
     m_updating = wasUpdating;
     if (!m_updating)
         runReport();
@@ -499,7 +495,7 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             const ReportService::TransactionRow &r = rows.at(i);
-            t->setItem(i, 0, textCell(shortDate(r.date)));
+            t->setItem(i, 0, textCell(shortDateText(r.date)));
             t->setItem(i, 1, textCell(r.account));
             t->setItem(i, 2, textCell(r.payee));
             t->setItem(i, 3, textCell(r.category));

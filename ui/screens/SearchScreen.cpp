@@ -1,6 +1,7 @@
 #include "SearchScreen.h"
 
 #include "Account.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Category.h"
@@ -56,7 +57,8 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     m_toEdit->setObjectName(QStringLiteral("toEdit"));
     for (QDateEdit *edit : { m_fromEdit, m_toEdit }) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        edit->setDisplayFormat(shortDateFormat());
+        edit->setLocale(interfaceLocale());
         edit->setEnabled(false);
     }
     filters->addWidget(m_fromEdit);

@@ -1,6 +1,7 @@
 #include "SettingsScreen.h"
 
 #include "AccountRepository.h"
+#include "DateText.h"
 #include "AppState.h"
 #include "BackupService.h"
 #include "CategoryRepository.h"
@@ -550,8 +551,7 @@ void SettingsScreen::refreshSyncState(bool mayFetchUser)
     if (!stored.isEmpty()) {
         const QDateTime moment = QDateTime::fromString(stored, Qt::ISODate);
         if (moment.isValid())
-            lastSync
-                = tr("Last synced: %1").arg(moment.toLocalTime().toString(QStringLiteral("MMM d, h:mm ap")));
+            lastSync = tr("Last synced: %1").arg(shortDateTimeText(moment.toLocalTime()));
         else
             lastSync = tr("Last synced: %1").arg(stored);
     } else {

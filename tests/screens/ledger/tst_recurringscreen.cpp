@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(model->index(0, 6).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
         QVERIFY(!model->index(0, 4).data(Qt::ForegroundRole).isValid());
         QCOMPARE(model->index(1, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 136, 0));
-        QCOMPARE(model->index(1, 4).data().toString(), QLocale().toString(today, QLocale::ShortFormat));
+        QCOMPARE(model->index(1, 4).data().toString(), today.toString(QStringLiteral("M/d/yyyy")));
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Checking"));
         QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-$1,200.00"));
         QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("monthly"));

@@ -309,7 +309,7 @@ void TestSettingsScreen::lastSyncText_data()
     QTest::addColumn<QString>("stored"); // "-": absent
     QTest::addColumn<QString>("shown");
     QTest::newRow("date-time") << QStringLiteral("2026-03-05T14:07:00Z")
-                               << QStringLiteral("Last synced: Mar 5, 2:07 pm");
+                               << QStringLiteral("Last synced: 3/5/2026 2:07 PM");
     QTest::newRow("not a date") << QStringLiteral("yesterday") << QStringLiteral("Last synced: yesterday");
     QTest::newRow("empty") << QString() << QStringLiteral("Never synced");
     QTest::newRow("absent") << QStringLiteral("-") << QStringLiteral("Never synced");
