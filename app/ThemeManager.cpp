@@ -2,6 +2,7 @@
 
 #include "FontRole.h"
 #include "PreferencesRepository.h"
+#include "ReadableStyle.h"
 
 #include <QApplication>
 #include <QColor>
@@ -243,6 +244,7 @@ void ThemeManager::setSystemPrefersDarkProbe(std::function<bool()> probe)
 
 void ThemeManager::applyPalette(const QPalette &palette)
 {
+    ReadableStyle::install();
     QApplication::setPalette(palette);
     // Widgets without a font of their own follow the scale through this.
     QApplication::setFont(scaledFont());

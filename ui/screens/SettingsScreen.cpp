@@ -48,6 +48,9 @@ Q_LOGGING_CATEGORY(lcSettingsScreen, "tallyworth.ui.settings")
 
 namespace {
 
+// The page list's items keep the code point of their icon's glyph.
+constexpr int glyphRole = Qt::UserRole + 1;
+
 const QString secondaryColour = QStringLiteral("#6E8A7E");
 const QString lastSyncKey = QStringLiteral("lastSyncTimestamp");
 
@@ -127,14 +130,6 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
     categoryList->setFocusPolicy(Qt::NoFocus);
     categoryList->setSpacing(2);
     categoryList->setIconSize(QSize(20, 20));
-    categoryList->setStyleSheet(
-        QStringLiteral("QListWidget {  background: %1;  border: none;  padding: 12px 8px;}"
-                       "QListWidget::item {  color: %2;  padding: 8px 12px;  border-radius: 6px;}"
-                       "QListWidget::item:hover {  background: %3;}"
-                       "QListWidget::item:selected {  background: %4;  color: %5;}")
-            .arg(byPalette("#152420", "#F0F4F2"), byPalette("#D8E8DF", "#1B2D26"),
-                byPalette("#1E3530", "#E0EBE5"), byPalette("#26574A", "#00897B"), QStringLiteral("#FFFFFF")));
-    const QColor iconColour(byPalette("#8FAF9F", "#4A6358"));
     const struct
     {
         QString text;
@@ -146,11 +141,8 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
         { tr("About"), 0xE88E },
     };
     for (const auto &page : pages) {
-        QIcon icon = materialIcon(page.glyph, iconColour, 20);
-        // The selected row is filled with the accent colour: its glyph is
-        // drawn white like its text.
-        icon.addPixmap(materialIcon(page.glyph, Qt::white, 20).pixmap(20, 20), QIcon::Selected);
-        new QListWidgetItem(icon, page.text, categoryList);
+        auto *item = new QListWidgetItem(page.text, categoryList);
+        item->setData(glyphRole, int(page.glyph));
     }
 
     pageStack = new QStackedWidget(this);
@@ -166,6 +158,48 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
 
     layout->addWidget(categoryList, 0);
     layout->addWidget(pageStack, 1);
+
+    applyPaletteColours();
+    if (ThemeManager *theme = appState ? appState->themeManager() : nullptr)
+        connect(theme, &ThemeManager::themeChanged, this, [this] {
+            applyPaletteColours();
+            refreshSyncState(false);
+        });
+}
+
+void SettingsScreen::applyPaletteColours()
+{
+    categoryList->setStyleSheet(
+        QStringLiteral("QListWidget {  background: %1;  border: none;  padding: 12px 8px;}"
+                       "QListWidget::item {  color: %2;  padding: 8px 12px;  border-radius: 6px;}"
+                       "QListWidget::item:hover {  background: %3;}"
+                       "QListWidget::item:selected {  background: %4;  color: %5;}")
+            .arg(byPalette("#152420", "#F0F4F2"), byPalette("#D8E8DF", "#1B2D26"),
+                byPalette("#1E3530", "#E0EBE5"), byPalette("#26574A", "#00897B"), QStringLiteral("#FFFFFF")));
+    const QColor iconColour(byPalette("#8FAF9F", "#4A6358"));
+    for (int row = 0; row < categoryList->count(); ++row) {
+        QListWidgetItem *item = categoryList->item(row);
+        const auto glyph = ushort(item->data(glyphRole).toInt());
+        QIcon icon = materialIcon(glyph, iconColour, 20);
+        // The selected row is filled with the accent colour: its glyph is
+        // drawn white like its text.
+        icon.addPixmap(materialIcon(glyph, Qt::white, 20).pixmap(20, 20), QIcon::Selected);
+        item->setIcon(icon);
+    }
+    const QString dividerStyle = QStringLiteral("color: %1;").arg(byPalette("#2A4038", "#D8E0DB"));
+    for (QFrame *divider : std::as_const(m_dividers)) {
+        if (divider)
+            divider->setStyleSheet(dividerStyle);
+    }
+    if (m_linksLabel) {
+        // The palette's link colour is the framework's dark blue, unreadable
+        // on the dark theme; the links take the accent colour instead.
+        m_linksLabel->setText(
+            QStringLiteral("<a style=\"color:%3\" href=\"https://tavrin.app/tallyworth\">%1</a><br>"
+                           "<a style=\"color:%3\" href=\"https://play.google.com/store/apps/"
+                           "details?id=app.tavrin.tallyworth\">%2</a>")
+                .arg(tr("Tavrin Tallyworth website"), tr("Google Play Store"), byPalette("#4DB6AC", "#00796B")));
+    }
 }
 
 QWidget *SettingsScreen::makePage(const QString &title, QVBoxLayout **layout)
@@ -203,7 +237,7 @@ QFrame *SettingsScreen::makeDivider()
 {
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(byPalette("#2A4038", "#D8E0DB")));
+    m_dividers.append(divider);
     return divider;
 }
 
@@ -434,14 +468,7 @@ QWidget *SettingsScreen::buildAboutPage()
     links->setTextFormat(Qt::RichText);
     links->setOpenExternalLinks(true);
     links->setContentsMargins(12, 0, 0, 0);
-    // The palette's link colour is the framework's dark blue, unreadable on
-    // the dark theme; the links take the accent colour instead.
-    links->setText(
-        QStringLiteral("<a style=\"color:%3\" href=\"https://tavrin.app/tallyworth\">%1</a><br>"
-                       "<a style=\"color:%3\" href=\"https://play.google.com/store/apps/"
-                       "details?id=app.tavrin.tallyworth\">%2</a>")
-            .arg(tr("Tavrin Tallyworth website"), tr("Google Play Store"), byPalette("#4DB6AC", "#00796B")));
-
+    m_linksLabel = links;
     layout->addWidget(links);
     layout->addStretch();
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class AppState;
@@ -65,6 +67,8 @@ private:
     QFrame *makeDivider();
     QWidget *makePage(const QString &title, QVBoxLayout **layout);
     void addSectionBreak(QVBoxLayout *layout);
+    // The colours that depend on the theme, again on every theme change.
+    void applyPaletteColours();
 
     void refreshSyncState(bool mayFetchUser);
     void syncNow();
@@ -93,4 +97,6 @@ private:
     QListWidget *deletedAccountsList = nullptr;
     QPushButton *restoreButton = nullptr;
     QLabel *versionLabel = nullptr;
+    QPointer<QLabel> m_linksLabel;
+    QList<QPointer<QFrame>> m_dividers;
 };
