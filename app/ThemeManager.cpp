@@ -254,6 +254,11 @@ void ThemeManager::refontTaggedWidgets()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
+        // A style sheet that sets a font property keeps the size the font
+        // had when the sheet was set: set again, it takes the new size.
+        const QString sheet = widget->styleSheet();
+        if (sheet.contains(QLatin1String("font")))
+            widget->setStyleSheet(sheet);
         const QVariant role = widget->property("tavrFontRole");
         if (!role.isValid())
             continue;

@@ -1,5 +1,6 @@
 #include "AccountFormDialog.h"
 
+#include "RecordNames.h"
 #include "FormAmount.h"
 #include "Money.h"
 #include "StyleHelpers.h"
@@ -39,16 +40,14 @@ void AccountFormDialog::buildForm()
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setPlaceholderText(tr("Account name"));
+    keepPlaceholderWhole(m_nameEdit);
     form->addRow(tr("&Name:"), m_nameEdit);
 
     m_typeCombo = new QComboBox(this);
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
-    m_typeCombo->addItem(tr("Checking"), QStringLiteral("checking"));
-    m_typeCombo->addItem(tr("Savings"), QStringLiteral("savings"));
-    m_typeCombo->addItem(tr("Credit Card"), QStringLiteral("credit_card"));
-    m_typeCombo->addItem(tr("Cash"), QStringLiteral("cash"));
-    m_typeCombo->addItem(tr("Investment"), QStringLiteral("investment"));
-    m_typeCombo->addItem(tr("Other"), QStringLiteral("other"));
+    const QList<AccountType> types = RecordNames::accountTypes();
+    for (const AccountType type : types)
+        m_typeCombo->addItem(RecordNames::accountType(type), accountTypeToString(type));
     form->addRow(tr("&Type:"), m_typeCombo);
 
     m_currencyCombo = new QComboBox(this);
@@ -75,12 +74,14 @@ void AccountFormDialog::buildForm()
     m_institutionEdit = new QLineEdit(this);
     m_institutionEdit->setObjectName(QStringLiteral("institutionEdit"));
     m_institutionEdit->setPlaceholderText(tr("Bank name (optional)"));
+    keepPlaceholderWhole(m_institutionEdit);
     form->addRow(tr("&Institution:"), m_institutionEdit);
 
     m_last4Edit = new QLineEdit(this);
     m_last4Edit->setObjectName(QStringLiteral("last4Edit"));
     m_last4Edit->setMaxLength(4);
     m_last4Edit->setPlaceholderText(tr("Last 4 digits (optional)"));
+    keepPlaceholderWhole(m_last4Edit);
     form->addRow(tr("Account &Number:"), m_last4Edit);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

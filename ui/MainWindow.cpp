@@ -26,6 +26,7 @@
 #include "ReconciliationScreen.h"
 #include "RecurringRepository.h"
 #include "RecurringScreen.h"
+#include "RecordNames.h"
 #include "RecurringService.h"
 #include "RegisterScreen.h"
 #include "ReportsScreen.h"
@@ -126,26 +127,6 @@ QChar accountIcon(AccountType type)
         break;
     }
     return QChar(0xE850);
-}
-
-// Deliberately untranslated: the subtitle is the account's own detail line.
-QString accountTypeText(AccountType type)
-{
-    switch (type) {
-    case AccountType::Checking:
-        return QStringLiteral("Checking");
-    case AccountType::Savings:
-        return QStringLiteral("Savings");
-    case AccountType::CreditCard:
-        return QStringLiteral("Credit Card");
-    case AccountType::Cash:
-        return QStringLiteral("Cash");
-    case AccountType::Investment:
-        return QStringLiteral("Investment");
-    case AccountType::Other:
-        break;
-    }
-    return QStringLiteral("Other");
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
@@ -515,7 +496,7 @@ QWidget *MainWindow::buildAccountRow(const Account &account, qint64 balance) con
     textColumn->addLayout(topLine);
 
     QString subtitleText
-        = account.institution.isEmpty() ? accountTypeText(account.type) : account.institution;
+        = account.institution.isEmpty() ? RecordNames::accountType(account.type) : account.institution;
     if (!account.accountNumberLast4.isEmpty())
         subtitleText += QStringLiteral("  \u00B7  *%1").arg(account.accountNumberLast4);
     // Long bank names end in an ellipsis, as long account names do.

@@ -20,30 +20,6 @@
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Cuenta corriente</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Ahorros</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Efectivo</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Inversión</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otra</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>
@@ -157,34 +133,6 @@
     <message>
         <source>Memo:</source>
         <translation>Nota:</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Diaria</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Quincenal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Trimestral</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Semestral</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Anual</translation>
     </message>
     <message>
         <source>Frequency:</source>

@@ -217,6 +217,10 @@
         <source>Nothing was imported.</source>
         <translation>何もインポートされませんでした。</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>開始残高</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -399,6 +403,46 @@
     <message>
         <source>Total (%1)</source>
         <translation>合計 (%1)</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>先月</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>今四半期</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>前四半期</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>昨年</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>過去 30 日</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>過去 90 日</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>過去 12 か月</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>全期間</translation>
     </message>
 </context>
 </TS>

@@ -57,87 +57,69 @@ void dialogTour(const TourSettings &settings, const TourStage::Visit &visit)
     rent.autoPost = true;
 
     TourStage stage(fixture.app(), settings, visit);
-    {
-        AccountFormDialog d;
-        stage.present(&d, QStringLiteral("account_new"));
-    }
-    {
-        TransactionDetailsDialog d(fixture.app(), split);
-        stage.present(&d, QStringLiteral("details_split"));
-    }
-    {
-        TransactionDetailsDialog d(fixture.app(), deposit);
-        stage.present(&d, QStringLiteral("details_yen"));
-    }
-    {
-        TransactionFormDialog d(fixture.app(), split);
-        stage.present(&d, QStringLiteral("form_split"));
-    }
-    {
-        TransactionFormDialog d(fixture.app(), checking);
-        stage.present(&d, QStringLiteral("form_new"));
-    }
-    {
+    AppState *app = fixture.app();
+    stage.presentDialog(QStringLiteral("account_new"), [] { return std::make_unique<AccountFormDialog>(); });
+    stage.presentDialog(QStringLiteral("details_split"),
+        [app, &split] { return std::make_unique<TransactionDetailsDialog>(app, split); });
+    stage.presentDialog(QStringLiteral("details_yen"),
+        [app, &deposit] { return std::make_unique<TransactionDetailsDialog>(app, deposit); });
+    stage.presentDialog(
+        QStringLiteral("form_split"), [app, &split] { return std::make_unique<TransactionFormDialog>(app, split); });
+    stage.presentDialog(QStringLiteral("form_new"),
+        [app, &checking] { return std::make_unique<TransactionFormDialog>(app, checking); });
+    stage.presentDialog(QStringLiteral("split_refused"), [app, &food] {
         SplitLine unfiled;
         unfiled.amount = -1000;
         SplitLine filed;
         filed.categoryId = food;
         filed.amount = -3000;
-        filed.memo = QStringLiteral("fruit");
-        SplitEditorDialog d(fixture.app(), -4510, { filed, unfiled });
-        d.show();
-        d.accept(); // shows the refusal on the line without a category
-        stage.present(&d, QStringLiteral("split_refused"));
-    }
-    {
-        RecurringFormDialog d(fixture.app());
-        stage.present(&d, QStringLiteral("recurring_new"));
-    }
-    {
-        RecurringFormDialog d(fixture.app(), rent);
-        stage.present(&d, QStringLiteral("recurring_edit"));
-    }
-    {
+        filed.memo = QStringLiteral("fruit, bread, cheese");
+        auto dialog = std::make_unique<SplitEditorDialog>(app, -4510, QList<SplitLine> { filed, unfiled });
+        dialog->show();
+        dialog->accept(); // shows the refusal on the line without a category
+        return dialog;
+    });
+    stage.presentDialog(QStringLiteral("recurring_new"), [app] { return std::make_unique<RecurringFormDialog>(app); });
+    stage.presentDialog(
+        QStringLiteral("recurring_edit"), [app, &rent] { return std::make_unique<RecurringFormDialog>(app, rent); });
+    stage.presentDialog(QStringLiteral("recurring_memorize"), [app, &checking, &split] {
         RecurringTransaction seed;
         seed.accountId = checking;
         seed.payee = split.payee;
         seed.amount = split.amount;
         seed.startDate = split.date;
         seed.nextDueDate = split.date;
-        const std::unique_ptr<RecurringFormDialog> d(RecurringFormDialog::createFromTransaction(fixture.app(), seed));
-        stage.present(d.get(), QStringLiteral("recurring_memorize"));
-    }
-    {
+        return std::unique_ptr<QWidget>(RecurringFormDialog::createFromTransaction(app, seed));
+    });
+    stage.presentDialog(QStringLiteral("account_edit_starting"), [] {
         Account imported;
         imported.id = DialogsFixture::newId();
         imported.name = QStringLiteral("Imported Checking");
         imported.startingBalance = 125000;
-        AccountFormDialog d(imported);
+        auto dialog = std::make_unique<AccountFormDialog>(imported);
         // A starting balance carried on the account row: no date of its own.
-        d.setOpeningBalance(imported.startingBalance, QDate());
-        stage.present(&d, QStringLiteral("account_edit_starting"));
-    }
-    {
+        dialog->setOpeningBalance(imported.startingBalance, QDate());
+        return dialog;
+    });
+    stage.presentDialog(QStringLiteral("update_offer"), [] {
         TavrUpdate::Artifact artifact;
         artifact.version = QStringLiteral("1.2.0");
         artifact.url = QUrl(QStringLiteral("https://downloads.example.test/tallyworth-1.2.0.exe"));
         artifact.size = 48 * 1024 * 1024;
-        TavrUpdate::UpdateDialog d(artifact, QStringLiteral("1.0.9"), QStringLiteral("Tavrin Tallyworth"));
-        stage.present(&d, QStringLiteral("update_offer"));
-    }
-    {
-        TavrUpdate::WhatsNewDialog d(QStringLiteral("# 1.0.9\n\n- Faster register\n- Reports in every currency\n"),
-            QStringLiteral("1.0.9"), QStringLiteral("1.0.9"), QStringLiteral("Tavrin Tallyworth"));
-        stage.present(&d, QStringLiteral("whats_new"));
-    }
-    {
-        // Without any account a recurring item cannot be made.
-        const QList<Account> accounts = fixture.app()->accountRepository()->findAll();
-        for (const Account &account : accounts)
-            fixture.app()->accountRepository()->softDelete(account.id);
-        RecurringFormDialog d(fixture.app());
-        stage.present(&d, QStringLiteral("recurring_no_account"));
-        for (const Account &account : accounts)
-            fixture.app()->accountRepository()->restore(account.id);
-    }
+        return std::make_unique<TavrUpdate::UpdateDialog>(
+            artifact, QStringLiteral("1.0.9"), QStringLiteral("Tavrin Tallyworth"));
+    });
+    stage.presentDialog(QStringLiteral("whats_new"), [] {
+        return std::make_unique<TavrUpdate::WhatsNewDialog>(
+            QStringLiteral("# 1.0.9\n\n- Faster register\n- Reports in every currency\n"), QStringLiteral("1.0.9"),
+            QStringLiteral("1.0.9"), QStringLiteral("Tavrin Tallyworth"));
+    });
+
+    // Without any account a recurring item cannot be made.
+    const QList<Account> accounts = app->accountRepository()->findAll();
+    for (const Account &account : accounts)
+        app->accountRepository()->softDelete(account.id);
+    stage.presentDialog(QStringLiteral("recurring_no_account"), [app] { return std::make_unique<RecurringFormDialog>(app); });
+    for (const Account &account : accounts)
+        app->accountRepository()->restore(account.id);
 }

@@ -6,13 +6,16 @@
 #include "MainWindow.h"
 #include "PreferencesRepository.h"
 #include "StatusBar.h"
+#include "SyncEngine.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -133,7 +136,14 @@ void mainWindowTour(const TourSettings &settings, const TourStage::Visit &visit)
         TourStage stage(fx.app(), settings, visit);
         MainWindow window(fx.app());
         stage.present(&window, QStringLiteral("mainwindow_welcome"));
+        // Signing in starts a sync with a peer that is not there: its message
+        // would otherwise come or not before the window is looked at.
+        QSignalSpy failed(fx.app()->syncEngine(), &SyncEngine::syncFailed);
+        QSignalSpy completed(fx.app()->syncEngine(), &SyncEngine::syncCompleted);
         fx.signIn();
+        if (!QTest::qWaitFor([&failed, &completed] { return !failed.isEmpty() || !completed.isEmpty(); }))
+            qWarning("the sync started by signing in did not end");
+        window.statusBar()->clearMessage();
         stage.present(&window, QStringLiteral("mainwindow_empty"));
     }
 }

@@ -24,6 +24,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
@@ -105,10 +106,20 @@ void checkLabel(const QLabel *label, QStringList &found)
             found << cut(label, text, needed, area.width());
         return;
     }
-    // A word-wrapped label breaks between words: no word may be wider than
-    // the label, and the lines must fit its height.
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (const QString &word : words) {
+    // A word-wrapped label breaks where a line may break (between words, and
+    // between most characters of Japanese): no piece between two such places
+    // may be wider than the label, and the lines must fit its height.
+    QStringList words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() >= 0) {
+        const qsizetype end = breaks.position();
+        const QString word = text.mid(start, end - start).trimmed();
+        if (!word.isEmpty())
+            words << word;
+        start = end;
+    }
+    for (const QString &word : std::as_const(words)) {
         if (metrics.horizontalAdvance(word) > area.width() + slack) {
             found << cut(label, text, metrics.horizontalAdvance(word), area.width())
                     + QStringLiteral(" for \"%1\"").arg(word);
@@ -189,7 +200,9 @@ void checkTabs(const QTabBar *bar, QStringList &found)
         const int needed = bar->fontMetrics().horizontalAdvance(text);
         if (needed > textRect.width() + slack)
             found << cut(bar, text, needed, textRect.width());
-        if (option.rect.right() > bar->width() || option.rect.left() < 0)
+        // A bar with scroll buttons may hold more tabs than it shows; one
+        // without them must show them all.
+        if (!bar->usesScrollButtons() && (option.rect.right() > bar->width() || option.rect.left() < 0))
             found << QStringLiteral("%1 tab \"%2\" lies outside the bar (%3 px wide)")
                          .arg(describe(bar), text)
                          .arg(bar->width());
@@ -209,6 +222,9 @@ void checkListRows(const QListView *view, QStringList &found)
         const QRect rect = view->visualRect(index);
         if (!rect.intersects(view->viewport()->rect()))
             continue;
+        // A row reaching past the list's right edge is cut by the list.
+        if (rect.right() > view->viewport()->width() + slack)
+            found << cut(view, text, rect.width(), view->viewport()->width() - rect.left());
         QStyleOptionViewItem option;
         option.initFrom(view->viewport());
         option.widget = view;
@@ -440,6 +456,21 @@ QStringList untranslated(const QList<Shown> &english, const QList<Shown> &transl
         found << QStringLiteral("the English run shows %1 texts, the translated one %2")
                      .arg(english.size())
                      .arg(translated.size());
+        // Name what only one of the runs shows.
+        QStringList englishPlaces;
+        for (const Shown &shown : english)
+            englishPlaces << shown.where;
+        QStringList translatedPlaces;
+        for (const Shown &shown : translated)
+            translatedPlaces << shown.where;
+        for (const Shown &shown : english) {
+            if (!translatedPlaces.contains(shown.where))
+                found << QStringLiteral("only in English: %1: \"%2\"").arg(shown.where, shown.text.simplified());
+        }
+        for (const Shown &shown : translated) {
+            if (!englishPlaces.contains(shown.where))
+                found << QStringLiteral("only translated: %1: \"%2\"").arg(shown.where, shown.text.simplified());
+        }
     }
     QList<QRegularExpression> explained;
     for (const QString &text : allowed)
@@ -450,6 +481,8 @@ QStringList untranslated(const QList<Shown> &english, const QList<Shown> &transl
     std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
 
     static const QRegularExpression letter(QStringLiteral("\\p{L}{2,}"));
+    // A date or time pattern such as MM/dd/yyyy reads the same everywhere.
+    static const QRegularExpression formatCodes(QStringLiteral("^[dMyhHmsap]+([/.:\\- ][dMyhHmsap]+)+$"));
     const qsizetype count = qMin(english.size(), translated.size());
     for (qsizetype i = 0; i < count; ++i) {
         const Shown &source = english.at(i);
@@ -459,7 +492,7 @@ QStringList untranslated(const QList<Shown> &english, const QList<Shown> &transl
         QString rest = shown.text;
         for (const QString &datum : std::as_const(data))
             rest.replace(datum, QStringLiteral(" "));
-        if (!rest.contains(letter))
+        if (!rest.contains(letter) || formatCodes.match(shown.text).hasMatch())
             continue;
         const bool isExplained = std::any_of(explained.cbegin(), explained.cend(),
             [&shown](const QRegularExpression &pattern) { return pattern.match(shown.text).hasMatch(); });

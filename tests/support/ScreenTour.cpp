@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "InterfaceLanguage.h"
 #include "ScreenTexts.h"
+#include "SyncEngine.h"
 #include "TestEnvironment.h"
 #include "ThemeManager.h"
 
@@ -79,18 +80,24 @@ TourStage::TourStage(AppState *state, const TourSettings &settings, Visit visit)
 
 TourStage::~TourStage() = default;
 
-void TourStage::visit(QWidget *window, const QString &name)
+QString TourStage::windowTitle(const char *source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+void TourStage::setScale(int percent)
 {
     ThemeManager *theme = m_state ? m_state->themeManager() : nullptr;
-    if (theme && ThemeManager::fontScale() != m_settings.fontScale) {
-        theme->setFontScale(m_settings.fontScale);
+    if (theme && ThemeManager::fontScale() != percent) {
+        theme->setFontScale(percent);
         settle();
     }
+}
+
+void TourStage::visit(QWidget *window, const QString &name)
+{
+    setScale(m_settings.fontScale);
     m_visit(*this, window, name);
-    if (theme && ThemeManager::fontScale() != defaultScale) {
-        theme->setFontScale(defaultScale);
-        settle();
-    }
 }
 
 void TourStage::present(QWidget *window, const QString &name, const QSize &size)
@@ -101,8 +108,26 @@ void TourStage::present(QWidget *window, const QString &name, const QSize &size)
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window %s was not exposed", qPrintable(name));
     settle();
+    // The font size changes while the window is open, as the preferences
+    // change it.
     visit(window, name);
     window->hide();
+    setScale(defaultScale);
+}
+
+void TourStage::presentDialog(const QString &name, const std::function<std::unique_ptr<QWidget>()> &build)
+{
+    // A modal dialog is open while nothing else is: it is only ever built at
+    // the font size chosen before.
+    setScale(m_settings.fontScale);
+    const std::unique_ptr<QWidget> dialog = build();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        qWarning("dialog %s was not exposed", qPrintable(name));
+    settle();
+    m_visit(*this, dialog.get(), name);
+    dialog->hide();
+    setScale(defaultScale);
 }
 
 void TourStage::presentModal(const QString &name, const std::function<void()> &open, int acceptFirst)
@@ -130,15 +155,17 @@ void TourStage::presentModal(const QString &name, const std::function<void()> &o
         poll.stop();
         seen = true;
         settle();
-        visit(shown, name);
+        m_visit(*this, shown, name);
         if (dialog)
             dialog->reject();
         else
             shown->close();
     });
     poll.start();
+    setScale(m_settings.fontScale);
     open();
     poll.stop();
+    setScale(defaultScale);
     if (!seen)
         qWarning("%s opened no dialog or menu", qPrintable(name));
 }
@@ -151,6 +178,7 @@ void TourStage::presentMenu(QMenu *menu, const QString &name, const QPoint &glob
     settle();
     visit(menu, name);
     menu->close();
+    setScale(defaultScale);
 }
 
 QStringList TourStage::ledgerTexts() const
@@ -164,13 +192,19 @@ QStringList TourStage::ledgerTexts() const
         "UNION SELECT payee FROM transactions UNION SELECT memo FROM transactions "
         "UNION SELECT check_number FROM transactions UNION SELECT name FROM categories "
         "UNION SELECT payee FROM recurring_transactions UNION SELECT memo FROM recurring_transactions "
-        "UNION SELECT memo FROM split_lines");
+        "UNION SELECT memo FROM split_lines UNION SELECT tax_category FROM categories");
     if (query.exec(sql)) {
         while (query.next())
             texts << query.value(0).toString();
     }
+    texts += m_extraTexts;
     texts.removeAll(QString());
     return texts;
+}
+
+void TourStage::addLedgerTexts(const QStringList &texts)
+{
+    m_extraTexts += texts;
 }
 
 namespace TourChecks {
@@ -235,6 +269,10 @@ QStringList untranslatedTexts(const ScreenTour &tour, const QString &language)
 
     QStringList allowed = ScreenTexts::identicalTranslations(QStringLiteral(TALLYWORTH_I18N_DIR), language);
     allowed += sameInEveryLanguage();
+    // The sync states are the engine's fixed English words.
+    for (const SyncEngine::SyncState state :
+        { SyncEngine::Idle, SyncEngine::Syncing, SyncEngine::Error, SyncEngine::Offline })
+        allowed << SyncEngine::stateText(state);
     data.removeDuplicates();
     QStringList found;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class AppState;
 class QMenu;
@@ -33,14 +34,20 @@ public:
     TourStage &operator=(const TourStage &) = delete;
 
     AppState *state() const { return m_state; }
+    // A tool window's title as the main window gives it.
+    static QString windowTitle(const char *source);
     const TourSettings &settings() const { return m_settings; }
 
     // Shows window (at size when given), changes the font scale while it is
-    // open, visits it, hides it and goes back to the default scale.
+    // open, visits it, hides it and goes back to the default scale: for the
+    // windows that stay open while the preferences change.
     void present(QWidget *window, const QString &name, const QSize &size = QSize());
-    // Runs open, which shows a modal dialog, a message box or a popup menu
-    // and waits for it; presents that and then closes it (reject). The first
-    // acceptFirst dialogs on the way are accepted without a visit.
+    // Builds a modal dialog at the run's font scale, shows and visits it.
+    void presentDialog(const QString &name, const std::function<std::unique_ptr<QWidget>()> &build);
+    // Runs open at the run's font scale; open shows a modal dialog, a message
+    // box or a popup menu and waits for it, which is visited and then closed
+    // (reject). The first acceptFirst dialogs on the way are accepted
+    // without a visit.
     void presentModal(const QString &name, const std::function<void()> &open, int acceptFirst = 0);
     // Pops menu up at a global position and presents it.
     void presentMenu(QMenu *menu, const QString &name, const QPoint &globalPos);
@@ -48,13 +55,18 @@ public:
     // The ledger's own texts (account names and institutions, payees, memos,
     // check numbers, category names) for telling data from the program's texts.
     QStringList ledgerTexts() const;
+    // Texts that come from elsewhere than the ledger and are data all the
+    // same (file names, the lines of a file being imported).
+    void addLedgerTexts(const QStringList &texts);
 
 private:
+    void setScale(int percent);
     void visit(QWidget *window, const QString &name);
 
     AppState *m_state = nullptr;
     TourSettings m_settings;
     Visit m_visit;
+    QStringList m_extraTexts;
 };
 
 // A tour: builds its ledger and windows for one run.

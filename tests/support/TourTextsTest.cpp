@@ -49,6 +49,11 @@ void TourTextsTest::textsTranslated()
 
 int runTourTextsTest(int argc, char **argv, const ScreenTour &tour)
 {
+    // The offscreen platform's own screen is 800 pixels wide, and windows
+    // keep to two thirds of their screen: the tour looks at a common
+    // 1920 x 1080 desktop instead.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TALLYWORTH_OFFSCREEN_SCREEN);
     QApplication app(argc, argv);
     TourTextsTest test(tour);
     return QTest::qExec(&test, argc, argv);

@@ -7,6 +7,7 @@
 #include "CategoryChoice.h"
 #include "CategoryRepository.h"
 #include "FormAmount.h"
+#include "RecordNames.h"
 #include "StyleHelpers.h"
 #include "TransactionRepository.h"
 
@@ -98,6 +99,7 @@ void RecurringFormDialog::buildForm()
     m_payeeEdit = new QLineEdit(this);
     m_payeeEdit->setObjectName(QStringLiteral("payeeEdit"));
     m_payeeEdit->setPlaceholderText(tr("Start typing to search payees..."));
+    keepPlaceholderWhole(m_payeeEdit);
     m_payeeCompleter = new QCompleter(this);
     m_payeeCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     m_payeeCompleter->setFilterMode(Qt::MatchContains);
@@ -126,17 +128,14 @@ void RecurringFormDialog::buildForm()
     m_memoEdit = new QLineEdit(this);
     m_memoEdit->setObjectName(QStringLiteral("memoEdit"));
     m_memoEdit->setPlaceholderText(tr("Optional"));
+    keepPlaceholderWhole(m_memoEdit);
     form->addRow(tr("Memo:"), m_memoEdit);
 
     m_frequencyCombo = new QComboBox(this);
     m_frequencyCombo->setObjectName(QStringLiteral("frequencyCombo"));
-    m_frequencyCombo->addItem(tr("Daily"), QStringLiteral("daily"));
-    m_frequencyCombo->addItem(tr("Weekly"), QStringLiteral("weekly"));
-    m_frequencyCombo->addItem(tr("Bi-weekly"), QStringLiteral("biweekly"));
-    m_frequencyCombo->addItem(tr("Monthly"), QStringLiteral("monthly"));
-    m_frequencyCombo->addItem(tr("Quarterly"), QStringLiteral("quarterly"));
-    m_frequencyCombo->addItem(tr("Semi-annual"), QStringLiteral("semi_annual"));
-    m_frequencyCombo->addItem(tr("Annual"), QStringLiteral("annual"));
+    const QList<Frequency> frequencies = RecordNames::frequencies();
+    for (const Frequency frequency : frequencies)
+        m_frequencyCombo->addItem(RecordNames::frequency(frequency), frequencyToString(frequency));
     m_frequencyCombo->setCurrentIndex(3);
     form->addRow(tr("Frequency:"), m_frequencyCombo);
 

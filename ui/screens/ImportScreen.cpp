@@ -474,7 +474,8 @@ bool ImportScreen::createTargetAccount(QString *accountId)
         opening.id = newId();
         opening.accountId = account.id;
         opening.date = dialog.asOfDate();
-        opening.payee = QStringLiteral("Opening Balance");
+        // Named as the account form names an opening balance.
+        opening.payee = tr("Opening Balance");
         opening.amount = openingBalance;
         opening.cleared = true;
         opening.reconciled = true;

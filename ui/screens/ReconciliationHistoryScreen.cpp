@@ -1,6 +1,7 @@
 #include "ReconciliationHistoryScreen.h"
 
 #include "Account.h"
+#include "ColumnFit.h"
 #include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
@@ -38,11 +39,7 @@ ReconciliationHistoryScreen::ReconciliationHistoryScreen(AppState *appState, QWi
     m_table->setObjectName(QStringLiteral("historyTable"));
     m_table->setHorizontalHeaderLabels(
         { tr("Statement Date"), tr("Statement Balance"), tr("Reconciled Balance"), tr("Completed") });
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    new ColumnFit(m_table, { 1, 2 });
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,6 +5,7 @@
 #include "AccountRepository.h"
 #include "LedgerScreenColors.h"
 #include "Money.h"
+#include "RecordNames.h"
 
 #include <QColor>
 #include <QDate>
@@ -66,7 +67,7 @@ QVariant RecurringModel::data(const QModelIndex &index, int role) const
         case 2:
             return formatMoney(item.amount, accountInfo(item.accountId).currency);
         case 3:
-            return frequencyToString(item.frequency);
+            return RecordNames::frequency(item.frequency);
         case 4:
             return shortDateText(item.nextDueDate);
         case 5:

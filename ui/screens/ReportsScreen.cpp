@@ -1,12 +1,14 @@
 #include "ReportsScreen.h"
 
 #include "Account.h"
+#include "ColumnFit.h"
 #include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "CategoryRepository.h"
 #include "DataFileDialogs.h"
 #include "Money.h"
+#include "RecordNames.h"
 #include "ReportService.h"
 #include "StyleHelpers.h"
 #include "TransactionRepository.h"
@@ -62,21 +64,6 @@ QTableWidgetItem *moneyCell(qint64 amount, Currency currency)
     return numberCell(formatMoney(amount, currency));
 }
 
-QString accountTypeText(const QString &stored)
-{
-    if (stored == QLatin1String("checking"))
-        return QStringLiteral("Checking");
-    if (stored == QLatin1String("savings"))
-        return QStringLiteral("Savings");
-    if (stored == QLatin1String("credit_card"))
-        return QStringLiteral("Credit Card");
-    if (stored == QLatin1String("cash"))
-        return QStringLiteral("Cash");
-    if (stored == QLatin1String("investment"))
-        return QStringLiteral("Investment");
-    return QStringLiteral("Other");
-}
-
 } // namespace
 
 ReportsScreen::ReportsScreen(AppState *state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -95,13 +82,13 @@ ReportsScreen::ReportsScreen(AppState *state, QWidget *parent) : QWidget(parent)
     filters->addWidget(new QLabel(tr("Account:"), this));
     m_accountFilter = new QComboBox(this);
     m_accountFilter->setObjectName(QStringLiteral("accountFilter"));
-    m_accountFilter->setMinimumWidth(140);
+    keepComboWhole(m_accountFilter);
     filters->addWidget(m_accountFilter);
     filters->addSpacing(12);
     filters->addWidget(new QLabel(tr("Period:"), this));
     m_periodCombo = new QComboBox(this);
     m_periodCombo->setObjectName(QStringLiteral("periodCombo"));
-    m_periodCombo->setMinimumWidth(130);
+    keepComboWhole(m_periodCombo);
     const QList<DatePreset> presets = datePresets();
     for (const DatePreset &preset : presets)
         m_periodCombo->addItem(preset.label);
@@ -184,7 +171,8 @@ QTableWidget *ReportsScreen::makeReportTable(const QStringList &headers)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The first column takes the room the figures leave.
+    new ColumnFit(table, { 0 });
     table->setShowGrid(false);
     table->verticalHeader()->setDefaultSectionSize(36);
     return table;
@@ -201,6 +189,7 @@ QWidget *ReportsScreen::buildYearOverYearTab()
     row->addWidget(new QLabel(tr("Compare:"), tab));
     m_compareCombo = new QComboBox(tab);
     m_compareCombo->setObjectName(QStringLiteral("compareCombo"));
+    keepComboWhole(m_compareCombo);
     m_compareCombo->addItems({ tr("This Year vs Last Year"), tr("Last Year vs Year Before"),
         tr("This Quarter vs Last Quarter"), tr("Custom") });
     row->addWidget(m_compareCombo);
@@ -249,17 +238,17 @@ QList<ReportsScreen::DatePreset> ReportsScreen::datePresets(const QDate &today)
     const QDate monthStart(today.year(), today.month(), 1);
     const QDate quarter = quarterStart(today);
     return {
-        { QStringLiteral("This Month"), monthStart, today },
-        { QStringLiteral("Last Month"), monthStart.addMonths(-1), monthStart.addDays(-1) },
-        { QStringLiteral("This Quarter"), quarter, today },
-        { QStringLiteral("Last Quarter"), quarter.addMonths(-3), quarter.addDays(-1) },
-        { QStringLiteral("This Year"), QDate(today.year(), 1, 1), today },
-        { QStringLiteral("Last Year"), QDate(today.year() - 1, 1, 1), QDate(today.year() - 1, 12, 31) },
-        { QStringLiteral("Last 30 Days"), today.addDays(-30), today },
-        { QStringLiteral("Last 90 Days"), today.addDays(-90), today },
-        { QStringLiteral("Last 12 Months"), today.addYears(-1), today },
-        { QStringLiteral("All Time"), QDate(2000, 1, 1), today },
-        { QStringLiteral("Custom"), QDate(), QDate() },
+        { tr("This Month"), monthStart, today },
+        { tr("Last Month"), monthStart.addMonths(-1), monthStart.addDays(-1) },
+        { tr("This Quarter"), quarter, today },
+        { tr("Last Quarter"), quarter.addMonths(-3), quarter.addDays(-1) },
+        { tr("This Year"), QDate(today.year(), 1, 1), today },
+        { tr("Last Year"), QDate(today.year() - 1, 1, 1), QDate(today.year() - 1, 12, 31) },
+        { tr("Last 30 Days"), today.addDays(-30), today },
+        { tr("Last 90 Days"), today.addDays(-90), today },
+        { tr("Last 12 Months"), today.addYears(-1), today },
+        { tr("All Time"), QDate(2000, 1, 1), today },
+        { tr("Custom"), QDate(), QDate() },
     };
 }
 
@@ -324,7 +313,8 @@ void ReportsScreen::applyDatePreset(int index)
     if (index < 0 || index >= presets.size())
         return;
     const DatePreset &preset = presets.at(index);
-    const bool custom = preset.label == QLatin1String("Custom");
+    // The custom period is the last choice, the one without dates.
+    const bool custom = !preset.from.isValid();
     m_fromEdit->setVisible(custom);
     m_toEdit->setVisible(custom);
     m_rangeLabel->setVisible(!custom);
@@ -482,7 +472,7 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).name));
-            t->setItem(i, 1, textCell(accountTypeText(rows.at(i).accountType)));
+            t->setItem(i, 1, textCell(RecordNames::accountType(rows.at(i).accountType)));
             const Currency currency = rows.at(i).currency;
             t->setItem(i, 2, moneyCell(rows.at(i).cleared, currency));
             t->setItem(i, 3, moneyCell(rows.at(i).uncleared, currency));

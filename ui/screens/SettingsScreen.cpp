@@ -39,6 +39,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -98,6 +100,35 @@ QLabel *makeNote(const QString &text, QWidget *parent)
     return note;
 }
 
+// A page in a scroll area that keeps the page's own minimum width, so that
+// the window widens for a wide page and scrolls only a tall one.
+class PageArea final : public QScrollArea
+{
+public:
+    PageArea(QWidget *page, QWidget *parent) : QScrollArea(parent)
+    {
+        setWidget(page);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page->installEventFilter(this);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const int width = widget() ? widget()->minimumSizeHint().width() : 0;
+        return QSize(width + verticalScrollBar()->sizeHint().width(), QScrollArea::minimumSizeHint().height());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 QIcon materialIcon(ushort codePoint, const QColor &color, int size)
@@ -125,7 +156,7 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
 
     categoryList->setObjectName(QStringLiteral("categoryList"));
     applyFontRole(categoryList, FontRole::Body);
-    categoryList->setFixedWidth(180);
+    categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     categoryList->setFrameShape(QFrame::NoFrame);
     categoryList->setFocusPolicy(Qt::NoFocus);
     categoryList->setSpacing(2);
@@ -151,20 +182,32 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
     categoryList->setCurrentRow(0);
     connect(categoryList, &QListWidget::currentRowChanged, this, &SettingsScreen::onCategoryChanged);
 
-    pageStack->addWidget(buildGeneralPage());
-    pageStack->addWidget(buildRegisterPage());
-    pageStack->addWidget(buildDataSyncPage());
-    pageStack->addWidget(buildAboutPage());
+    // A page taller than the window scrolls instead of squeezing its rows.
+    for (QWidget *page : { buildGeneralPage(), buildRegisterPage(), buildDataSyncPage(), buildAboutPage() })
+        pageStack->addWidget(new PageArea(page, pageStack));
 
     layout->addWidget(categoryList, 0);
     layout->addWidget(pageStack, 1);
 
     applyPaletteColours();
-    if (ThemeManager *theme = appState ? appState->themeManager() : nullptr)
+    fitPageList();
+    if (ThemeManager *theme = appState ? appState->themeManager() : nullptr) {
         connect(theme, &ThemeManager::themeChanged, this, [this] {
             applyPaletteColours();
             refreshSyncState(false);
         });
+        connect(theme, &ThemeManager::fontScaleChanged, this, &SettingsScreen::fitPageList);
+    }
+}
+
+void SettingsScreen::fitPageList()
+{
+    // 180 pixels, or as wide as the longest page name needs: the list's
+    // padding of 8 on either side, 2 of spacing around each row.
+    constexpr int listPadding = 8;
+    constexpr int rowSpacing = 2;
+    const int rows = categoryList->sizeHintForColumn(0);
+    categoryList->setFixedWidth(qMax(180, rows + 2 * (listPadding + rowSpacing) + 2));
 }
 
 void SettingsScreen::applyPaletteColours()
@@ -258,12 +301,14 @@ QWidget *SettingsScreen::buildGeneralPage()
     QFormLayout *appearance = makeForm();
     themeCombo = new QComboBox(page);
     themeCombo->setObjectName(QStringLiteral("themeCombo"));
+    keepComboWhole(themeCombo);
     themeCombo->addItem(tr("System Default"), QStringLiteral("system"));
     themeCombo->addItem(tr("Light"), QStringLiteral("light"));
     themeCombo->addItem(tr("Dark"), QStringLiteral("dark"));
     appearance->addRow(tr("Theme"), themeCombo);
     fontScaleCombo = new QComboBox(page);
     fontScaleCombo->setObjectName(QStringLiteral("fontScaleCombo"));
+    keepComboWhole(fontScaleCombo);
     fontScaleCombo->addItem(tr("Small"), 85);
     fontScaleCombo->addItem(tr("Default"), 100);
     fontScaleCombo->addItem(tr("Medium"), 115);
@@ -277,12 +322,14 @@ QWidget *SettingsScreen::buildGeneralPage()
     QFormLayout *regional = makeForm();
     weekStartCombo = new QComboBox(page);
     weekStartCombo->setObjectName(QStringLiteral("weekStartCombo"));
+    keepComboWhole(weekStartCombo);
     weekStartCombo->addItem(tr("Sunday"), 7);
     weekStartCombo->addItem(tr("Monday"), 1);
     weekStartCombo->addItem(tr("Saturday"), 6);
     regional->addRow(tr("Week starts on"), weekStartCombo);
     languageCombo = new QComboBox(page);
     languageCombo->setObjectName(QStringLiteral("languageCombo"));
+    keepComboWhole(languageCombo);
     languageCombo->addItem(tr("System Default"), QStringLiteral("system"));
     // Each language is named in its own language.
     languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));

@@ -69,6 +69,8 @@ private:
     void addSectionBreak(QVBoxLayout *layout);
     // The colours that depend on the theme, again on every theme change.
     void applyPaletteColours();
+    // The page list as wide as its longest name needs.
+    void fitPageList();
 
     void refreshSyncState(bool mayFetchUser);
     void syncNow();

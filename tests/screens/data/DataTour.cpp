@@ -14,12 +14,38 @@
 #include <QDateTime>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
 QString dataFile(const char *name)
 {
     return QStringLiteral(IMPORT_DATA_DIR) + QLatin1String(name);
+}
+
+// What an import shows of its files: their names and paths.
+QStringList fileTexts(const QStringList &paths)
+{
+    QStringList texts;
+    for (const QString &path : paths)
+        texts << path << path.section(QLatin1Char('/'), -1);
+    texts << paths.join(QLatin1Char(' '));
+    return texts;
+}
+
+// The cells of the file preview: the file's own words.
+QStringList previewTexts(const ImportScreen &import)
+{
+    QStringList texts;
+    if (const auto *preview = import.findChild<QTableWidget *>(QStringLiteral("previewTable"))) {
+        for (int row = 0; row < preview->rowCount(); ++row) {
+            for (int column = 0; column < preview->columnCount(); ++column) {
+                if (const QTableWidgetItem *item = preview->item(row, column))
+                    texts << item->text();
+            }
+        }
+    }
+    return texts;
 }
 
 void addYenAccount(AppState &state)
@@ -57,18 +83,23 @@ void dataTour(const TourSettings &settings, const TourStage::Visit &visit)
     if (!state.initialize())
         return;
     TourStage stage(&state, settings, visit);
+    const QString csv = dataFile("actual-windows-1252-euro.csv");
+    const QStringList qif { dataFile("csv2ofx-xero.qif"), dataFile("actual-qif-account.qif") };
+    stage.addLedgerTexts(fileTexts(QStringList { csv } + qif));
     {
         ImportScreen import(&state);
+        import.setWindowTitle(TourStage::windowTitle("Import Transactions"));
         import.reload();
-        DataFileDialogs::openFileHook = [](QWidget *, const QString &, const QString &, const QString &) {
-            return dataFile("actual-windows-1252-euro.csv");
+        DataFileDialogs::openFileHook = [csv](QWidget *, const QString &, const QString &, const QString &) {
+            return csv;
         };
         import.selectFile();
+        stage.addLedgerTexts(previewTexts(import));
         stage.present(&import, QStringLiteral("import_csv"), QSize(650, 600));
 
         import.findChild<QRadioButton *>(QStringLiteral("qifRadio"))->setChecked(true);
-        DataFileDialogs::openFilesHook = [](QWidget *, const QString &, const QString &, const QString &) {
-            return QStringList { dataFile("csv2ofx-xero.qif"), dataFile("actual-qif-account.qif") };
+        DataFileDialogs::openFilesHook = [qif](QWidget *, const QString &, const QString &, const QString &) {
+            return qif;
         };
         import.selectFile();
         stage.present(&import, QStringLiteral("import_qif"), QSize(650, 600));
@@ -86,7 +117,7 @@ void dataTour(const TourSettings &settings, const TourStage::Visit &visit)
 
     addYenAccount(state);
     ReportsScreen reports(&state);
-    reports.setWindowTitle(QObject::tr("Reports"));
+    reports.setWindowTitle(TourStage::windowTitle("Reports"));
     reports.refresh();
     reports.findChild<QComboBox *>(QStringLiteral("periodCombo"))->setCurrentIndex(9);
     auto *tabs = reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"));

@@ -35,6 +35,7 @@ void ledgerTour(const TourSettings &settings, const TourStage::Visit &visit)
     TourStage stage(fx.app(), settings, visit);
     {
         ReconciliationScreen reconcile(fx.app());
+        reconcile.setWindowTitle(TourStage::windowTitle("Reconcile — %1").arg(QStringLiteral("Everyday Checking")));
         reconcile.setAccount(account);
         stage.present(&reconcile, QStringLiteral("reconcile"), QSize(1100, 720));
         reconcile.show();
@@ -44,11 +45,13 @@ void ledgerTour(const TourSettings &settings, const TourStage::Visit &visit)
     }
     {
         ReconciliationHistoryScreen history(fx.app());
+        history.setWindowTitle(TourStage::windowTitle("Reconciliation History"));
         history.setAccount(account);
         stage.present(&history, QStringLiteral("history"), QSize(750, 500));
     }
     {
         SearchScreen search(fx.app());
+        search.setWindowTitle(TourStage::windowTitle("Search Transactions"));
         search.reloadFilters();
         stage.present(&search, QStringLiteral("search"), QSize(800, 550));
         search.findChild<QCheckBox *>(QStringLiteral("dateRangeCheck"))->setChecked(true);
@@ -56,12 +59,14 @@ void ledgerTour(const TourSettings &settings, const TourStage::Visit &visit)
     }
     {
         PayeeScreen payees(fx.app());
+        payees.setWindowTitle(TourStage::windowTitle("Payee Management"));
         payees.refresh();
         payees.findChild<QListWidget *>()->item(1)->setSelected(true);
         stage.present(&payees, QStringLiteral("payees"), QSize(550, 500));
     }
     {
         RecurringScreen recurring(fx.app());
+        recurring.setWindowTitle(TourStage::windowTitle("Recurring Transactions"));
         recurring.refresh();
         stage.present(&recurring, QStringLiteral("recurring"), QSize(700, 500));
     }

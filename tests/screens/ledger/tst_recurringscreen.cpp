@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(model->index(1, 4).data().toString(), today.toString(QStringLiteral("M/d/yyyy")));
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Checking"));
         QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-$1,200.00"));
-        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("monthly"));
+        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("Monthly"));
         QCOMPARE(model->index(1, 5).data().toString(), QStringLiteral("No"));
         QCOMPARE(model->index(2, 6).data().toString(), QStringLiteral("Active"));
         QCOMPARE(model->index(2, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),

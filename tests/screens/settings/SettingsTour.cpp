@@ -43,7 +43,7 @@ void settingsTour(const TourSettings &settings, const TourStage::Visit &visit)
         TourStage stage(ledger.state.get(), settings, visit);
 
         SettingsScreen window(ledger.state.get());
-        window.setWindowTitle(QObject::tr("Preferences"));
+        window.setWindowTitle(TourStage::windowTitle("Preferences"));
         window.refresh();
         presentPages(stage, window, QString());
 
@@ -77,14 +77,15 @@ void settingsTour(const TourSettings &settings, const TourStage::Visit &visit)
         window.hide();
 
         CategoriesScreen categories(ledger.state.get());
+        categories.setWindowTitle(TourStage::windowTitle("Categories"));
         categories.refresh();
         categories.findChild<QTreeView *>(QStringLiteral("treeView"))->expandAll();
         stage.present(&categories, QStringLiteral("categories"), QSize(600, 500));
 
-        CategoryFormDialog form(food.id, food.name);
-        stage.present(&form, QStringLiteral("categoryform_new"));
-        CategoryFormDialog edit(food, QString());
-        stage.present(&edit, QStringLiteral("categoryform_edit"));
+        stage.presentDialog(QStringLiteral("categoryform_new"),
+            [&food] { return std::make_unique<CategoryFormDialog>(food.id, food.name); });
+        stage.presentDialog(
+            QStringLiteral("categoryform_edit"), [&food] { return std::make_unique<CategoryFormDialog>(food, QString()); });
     }
     {
         FakeAccountService service;
