@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -288,9 +290,25 @@ void ThemeManagerTest::applyFontRoleWithWeightIgnoresNull()
 
 void ThemeManagerTest::primaryButtonStyleSheetText()
 {
+    // A window made as small as it goes still shows the whole text of a
+    // button with this sheet: the sheet sets no minimum below what the text
+    // needs.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("Jetzt synchronisieren"), &window);
+    button->setStyleSheet(primaryButtonStyleSheet());
+    layout->addWidget(button);
+    layout->addWidget(new QPushButton(QStringLiteral("Vollständige Synchronisierung erzwingen"), &window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    QVERIFY2(button->width() >= button->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 of %2 px").arg(button->width()).arg(button->sizeHint().width())));
+
     QCOMPARE(primaryButtonStyleSheet(),
         QStringLiteral("QPushButton {  background-color: #00897B;  color: white;  border: none;  "
-                       "border-radius: 4px;  padding: 6px 16px;  font-weight: 600;  min-width: 80px;}"
+                       "border-radius: 4px;  padding: 6px 16px;  font-weight: 600;}"
                        "QPushButton:hover {  background-color: #00796B;}"
                        "QPushButton:pressed {  background-color: #004D40;}"));
 }
