@@ -453,5 +453,9 @@
         <source>All Time</source>
         <translation>Gesamter Zeitraum</translation>
     </message>
+    <message>
+        <source>P1: %1 %2 %3    P2: %4 %2 %5</source>
+        <translation>Z1: %1 %2 %3    Z2: %4 %2 %5</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>All Time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>P1: %1 %2 %3    P2: %4 %2 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -453,5 +453,9 @@
         <source>All Time</source>
         <translation>Todo el periodo</translation>
     </message>
+    <message>
+        <source>P1: %1 %2 %3    P2: %4 %2 %5</source>
+        <translation>P1: %1 %2 %3    P2: %4 %2 %5</translation>
+    </message>
 </context>
 </TS>

@@ -444,5 +444,9 @@
         <source>All Time</source>
         <translation>全期間</translation>
     </message>
+    <message>
+        <source>P1: %1 %2 %3    P2: %4 %2 %5</source>
+        <translation>期間1: %1 %2 %3    期間2: %4 %2 %5</translation>
+    </message>
 </context>
 </TS>

@@ -367,7 +367,8 @@ void ReportsScreen::applyComparePresetAsOf(int index, const QDate &today)
             runReport();
         return;
     }
-    m_compareRangeLabel->setText(QStringLiteral("P1: %1 %2 %3    P2: %4 %2 %5")
+    //: The two periods compared: P1 and P2 stand for Period 1 and Period 2.
+    m_compareRangeLabel->setText(tr("P1: %1 %2 %3    P2: %4 %2 %5")
                                      .arg(shortDateText(m_p1From->date()), enDash, shortDateText(m_p1To->date()),
                                          shortDateText(m_p2From->date()), shortDateText(m_p2To->date())));
     m_updating = wasUpdating;
