@@ -244,6 +244,15 @@ void TestMainWindowLayout::fontSizeLaysOutTheOpenWindow()
     QVERIFY(table->verticalHeader()->defaultSectionSize() >= rowBefore);
     const QFontMetrics rowFont(table->font());
     QVERIFY(table->verticalHeader()->defaultSectionSize() >= rowFont.height());
+    // The entry row at the foot of the register stays in view, also when a
+    // sideways scrollbar now takes some of the view's height.
+    const QRect entry = table->visualRect(table->currentIndex());
+    QVERIFY2(table->currentIndex().isValid() && table->viewport()->rect().contains(entry),
+        qPrintable(QStringLiteral("row %1 at %2..%3 in a view %4 high")
+                       .arg(table->currentIndex().row())
+                       .arg(entry.top())
+                       .arg(entry.bottom())
+                       .arg(table->viewport()->height())));
 
     // And back again: the columns narrow with the font.
     m_fixture->app()->themeManager()->setFontScale(100);

@@ -120,6 +120,18 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
     // keep what the open editor holds first.
     connect(columns, &QHeaderView::sectionPressed, this, [this]() { commitEditorData(); });
     connect(m_model, &RegisterModel::sortChanged, this, &RegisterScreen::saveSortSettings);
+    // A view showing its last rows keeps showing them when it gets shorter
+    // over the same rows (a larger font, a sideways scrollbar): the entry row
+    // at the foot stays whole. New or fewer rows place the view themselves.
+    QScrollBar *rows = m_table->verticalScrollBar();
+    connect(rows, &QScrollBar::valueChanged, this, [this, rows](int value) {
+        m_rowsAtEnd = value >= rows->maximum();
+        m_rowsAtEndCount = m_model->rowCount();
+    });
+    connect(rows, &QScrollBar::rangeChanged, this, [this, rows](int, int maximum) {
+        if (m_rowsAtEnd && m_rowsAtEndCount == m_model->rowCount() && rows->value() < maximum)
+            rows->setValue(maximum);
+    });
     applyColumnLayout();
     if (ThemeManager *theme = m_appState->themeManager())
         connect(theme, &ThemeManager::fontScaleChanged, this, &RegisterScreen::onFontScaleChanged);

@@ -205,6 +205,9 @@ private:
     AppState *m_appState;
     QString m_accountId;
     bool m_applyingLayout = false;
+    // Whether the view showed its last rows, and how many rows there were.
+    bool m_rowsAtEnd = false;
+    int m_rowsAtEndCount = 0;
     // Above 0 while the screen writes or asks, so that a reload does not
     // clear the entry (or the row being written) before the write is done.
     int m_refreshHold = 0;
