@@ -254,10 +254,11 @@ void ThemeManager::refontTaggedWidgets()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
-        // A style sheet that sets a font property keeps the size the font
-        // had when the sheet was set: set again, it takes the new size.
+        // A widget with a style sheet (even one for a colour only) keeps the
+        // font size it had when the sheet was set: set again, it takes the
+        // new size.
         const QString sheet = widget->styleSheet();
-        if (sheet.contains(QLatin1String("font")))
+        if (!sheet.isEmpty())
             widget->setStyleSheet(sheet);
         const QVariant role = widget->property("tavrFontRole");
         if (!role.isValid())

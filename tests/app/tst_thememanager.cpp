@@ -238,8 +238,18 @@ void ThemeManagerTest::scaleChangeRefontsTaggedWidgets()
     QLabel inherited;
     QLabel explicitFont;
     explicitFont.setFont(QFont(QStringLiteral("Sans Serif"), 21));
+    // Any style sheet, even one only for a colour, fixes the font it found.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *coloured = new QLabel(QStringLiteral("Previous Balance"), &window);
+    coloured->setStyleSheet(QStringLiteral("color: gray;"));
+    layout->addWidget(coloured);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(coloured->font().pointSize(), 10);
 
     m_manager->setFontScale(150);
+    QTRY_COMPARE(coloured->font().pointSize(), 15);
     QCOMPARE(titled.font().pointSize(), 15 + 8);
     QCOMPARE(titled.font().weight(), QFont::DemiBold);
     // The application font reaches widgets without a font of their own
