@@ -71,7 +71,7 @@ void RecurringScreen::refresh()
     if (due <= 0) {
         m_dueLabel->clear();
     } else {
-        m_dueLabel->setText(tr("(%1 due)").arg(due));
+        m_dueLabel->setText(tr("(%n due)", nullptr, due));
         m_dueLabel->setStyleSheet(QStringLiteral("color: #008800;"));
     }
 }

@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "DialogAnswerer.h"
+#include "InterfaceLanguage.h"
 #include "LedgerFixture.h"
 #include "RecurringModel.h"
 #include "RecurringRepository.h"
@@ -143,6 +144,14 @@ private slots:
         QCOMPARE(model->index(2, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
             Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(child<QLabel>(&screen, "dueLabel")->text(), QStringLiteral("(1 due)"));
+        {
+            // One due item is one, in a language that counts it so.
+            const InterfaceLanguage french(QStringLiteral("fr"));
+            QVERIFY(french.isValid());
+            screen.refresh();
+            QCOMPARE(child<QLabel>(&screen, "dueLabel")->text(), QStringLiteral("(1 \u00e9chue)"));
+        }
+        screen.refresh();
         QCOMPARE(child<QLabel>(&screen, "dueLabel")->styleSheet(), QStringLiteral("color: #008800;"));
 
         auto *view = child<QTableView>(&screen, "recurringView");
