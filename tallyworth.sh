@@ -40,9 +40,10 @@ configure_and_build() {
 }
 
 # The suite again, built with AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer in build-asan. Every report, also one from a
-# helper process whose exit status no test looks at, is written to
-# build-asan/sanitizer-reports and fails the run.
+# UndefinedBehaviorSanitizer in build-asan. Undefined behaviour aborts the
+# process at once; address and leak reports are also written to
+# build-asan/sanitizer-reports, so that one from a helper process whose exit
+# status no test looks at still fails the run.
 run_sanitized_suite() {
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
         -DTALLYWORTH_SANITIZE=ON -DTALLYWORTH_BUILD_BENCH=OFF
@@ -52,16 +53,20 @@ run_sanitized_suite() {
     local status=0
     (cd build-asan &&
         ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan" \
-        UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan" \
-        ctest --output-on-failure -j "$jobs" --timeout 900) || status=$?
+        UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        ctest --output-on-failure -j "$jobs" --timeout 900 --test-output-size-passed 4194304) || status=$?
     if compgen -G "$reports/*" >/dev/null; then
-        echo "Sanitizer reports:" >&2
         for f in "$reports"/*; do
             echo "== $f" >&2
             cat "$f" >&2
         done
         status=1
     fi
+    if grep -Eq "^[^ ]+:[0-9]+:[0-9]+: runtime error: " build-asan/Testing/Temporary/LastTest.log; then
+        grep -E -A20 "^[^ ]+:[0-9]+:[0-9]+: runtime error: " build-asan/Testing/Temporary/LastTest.log >&2
+        status=1
+    fi
+    [ "$status" -eq 0 ] || echo "The sanitizer run failed." >&2
     return $status
 }
 
