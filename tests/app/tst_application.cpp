@@ -367,6 +367,9 @@ int main(int argc, char **argv)
         for (QTranslator *translator : app.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
             teardown.watch(translator, QStringLiteral("translator ") + translator->filePath());
         teardown.watch(app.appState(), QStringLiteral("service container"));
+        // A release-notes download may still be on its way when the program ends.
+        for (QObject *fetcher : app.findChildren<TavrUpdate::ReleaseNotesFetcher *>(Qt::FindDirectChildrenOnly))
+            teardown.watch(fetcher, QStringLiteral("release-notes download"));
     }
     if (!teardown.late().isEmpty()) {
         std::fprintf(stderr, "FAIL!  : destroyed after the application object: %s\n",
