@@ -67,14 +67,15 @@ void AccountClient::registerDevice()
     m_apiClient->post(QStringLiteral("/devices/register"), body, nullptr);
 }
 
-void AccountClient::removeDevice(const QString &deviceId)
+void AccountClient::removeDevice(const QString &deviceId, ActionCallback completion)
 {
     const QString segment = encodePathSegment(deviceId);
     if (segment.isEmpty()) {
         qCWarning(lcAccount) << "removeDevice: refused an empty or invalid device id";
+        failLater(this, std::move(completion), QStringLiteral("The device has no valid id."));
         return;
     }
-    m_apiClient->del(QStringLiteral("/devices/") + segment, nullptr);
+    m_apiClient->del(QStringLiteral("/devices/") + segment, actionCallback(std::move(completion)));
 }
 
 void AccountClient::getGroup(std::function<void(Group)> completion)
@@ -129,40 +130,47 @@ void AccountClient::joinGroup(const QString &inviteCode, std::function<void(bool
         });
 }
 
-void AccountClient::leaveGroup()
+void AccountClient::leaveGroup(ActionCallback completion)
 {
     QPointer<AccountClient> self(this);
-    m_apiClient->post(
-        QStringLiteral("/group/leave"), QJsonObject(), [self](bool ok, int, const QJsonObject &) {
-            if (!ok || !self)
-                return;
-            self->m_authClient->refreshToken(nullptr);
-            emit self->groupChanged();
+    m_apiClient->post(QStringLiteral("/group/leave"), QJsonObject(),
+        [self, completion](bool ok, int status, const QJsonObject &body) {
+            if (ok && self) {
+                self->m_authClient->refreshToken(nullptr);
+                emit self->groupChanged();
+            }
+            if (completion)
+                completion(ok, ok ? QString() : failureText(status, body));
         });
 }
 
-void AccountClient::removeMember(const QString &memberAccountId)
+void AccountClient::removeMember(const QString &memberAccountId, ActionCallback completion)
 {
     const QString segment = encodePathSegment(memberAccountId);
     if (segment.isEmpty()) {
         qCWarning(lcAccount) << "removeMember: refused an empty or invalid member id";
+        failLater(this, std::move(completion), QStringLiteral("The member has no valid id."));
         return;
     }
     QPointer<AccountClient> self(this);
-    m_apiClient->del(QStringLiteral("/group/members/") + segment, [self](bool ok, int, const QJsonObject &) {
-        if (ok && self)
-            emit self->groupChanged();
-    });
+    m_apiClient->del(QStringLiteral("/group/members/") + segment,
+        [self, completion](bool ok, int status, const QJsonObject &body) {
+            if (ok && self)
+                emit self->groupChanged();
+            if (completion)
+                completion(ok, ok ? QString() : failureText(status, body));
+        });
 }
 
-void AccountClient::revokeInvitation(const QString &invitationId)
+void AccountClient::revokeInvitation(const QString &invitationId, ActionCallback completion)
 {
     const QString segment = encodePathSegment(invitationId);
     if (segment.isEmpty()) {
         qCWarning(lcAccount) << "revokeInvitation: refused an empty or invalid invitation id";
+        failLater(this, std::move(completion), QStringLiteral("The invitation has no valid id."));
         return;
     }
-    m_apiClient->del(QStringLiteral("/group/invitations/") + segment, nullptr);
+    m_apiClient->del(QStringLiteral("/group/invitations/") + segment, actionCallback(std::move(completion)));
 }
 
 } // namespace TavrAccount

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountRecords.h"
+#include "ActionOutcome.h"
 
 #include <QList>
 #include <QObject>
@@ -16,8 +17,9 @@ struct ClientConfig;
 
 // Typed client of the account API: profile, devices, group and invitations.
 // Every completion is called once, on the GUI thread, with the empty record
-// (or list, or false) when the request failed. Ids and codes go into the path
-// as one percent-encoded segment; an empty one is refused without a request.
+// (or list, or false) when the request failed; the actions without a record
+// hand over the reason too. Ids and codes go into the path as one
+// percent-encoded segment; an empty one is refused without a request.
 class AccountClient final : public QObject
 {
     Q_OBJECT
@@ -32,14 +34,14 @@ public:
     void deleteAccount(std::function<void(bool)> completion);
     void getDevices(std::function<void(QList<Device>)> completion);
     void registerDevice();
-    void removeDevice(const QString &deviceId);
+    void removeDevice(const QString &deviceId, ActionCallback completion = {});
     void getGroup(std::function<void(Group)> completion);
     void inviteByEmail(const QString &email, std::function<void(GroupInvitation)> completion);
     void generateInviteCode(std::function<void(GroupInvitation)> completion);
     void joinGroup(const QString &inviteCode, std::function<void(bool)> completion);
-    void leaveGroup();
-    void removeMember(const QString &memberAccountId);
-    void revokeInvitation(const QString &invitationId);
+    void leaveGroup(ActionCallback completion = {});
+    void removeMember(const QString &memberAccountId, ActionCallback completion = {});
+    void revokeInvitation(const QString &invitationId, ActionCallback completion = {});
 
 signals:
     void groupChanged();

@@ -147,8 +147,22 @@ void AuthClient::setLoginTimeout(int milliseconds)
     m_loginTimeoutMs = milliseconds > 0 ? milliseconds : WebAuthHandler::DefaultTimeoutMs;
 }
 
+void AuthClient::abandonPendingLogin()
+{
+    if (!m_pendingLogin)
+        return;
+    // Silenced first: an abandoned attempt reports nothing, not even its time-out.
+    m_pendingLogin->disconnect(this);
+    m_pendingLogin->stop();
+    m_pendingLogin->deleteLater();
+    m_pendingLogin = nullptr;
+}
+
 void AuthClient::login()
 {
+    // Before the new listener starts, so that it can have the preferred port.
+    abandonPendingLogin();
+
     const QString state = randomState();
     auto *handler = new WebAuthHandler(state, this);
     handler->setTimeout(m_loginTimeoutMs);
@@ -158,13 +172,20 @@ void AuthClient::login()
         handler->deleteLater();
         return;
     }
+    m_pendingLogin = handler;
+    // The attempt is over before anyone hears of its outcome, so a handler of
+    // loginSucceeded or loginFailed may start the next one.
     connect(handler, &WebAuthHandler::callbackReceived, this, [this, handler](const QUrl &url) {
-        handleCallback(url);
+        if (m_pendingLogin == handler)
+            m_pendingLogin = nullptr;
         handler->deleteLater();
+        handleCallback(url);
     });
     connect(handler, &WebAuthHandler::timedOut, this, [this, handler] {
-        emit loginFailed(QStringLiteral("Sign-in timed out"));
+        if (m_pendingLogin == handler)
+            m_pendingLogin = nullptr;
         handler->deleteLater();
+        emit loginFailed(QStringLiteral("Sign-in timed out"));
     });
 
     // The sign-in service hands the state back as a parameter of the callback.
@@ -244,14 +265,15 @@ void AuthClient::listSessions(std::function<void(QList<Session>)> callback)
     });
 }
 
-void AuthClient::revokeSession(const QString &sessionId)
+void AuthClient::revokeSession(const QString &sessionId, ActionCallback completion)
 {
     const QString segment = encodePathSegment(sessionId);
     if (segment.isEmpty()) {
         qCWarning(lcAccount) << "revokeSession: refused an empty or invalid session id";
+        failLater(this, std::move(completion), QStringLiteral("The session has no valid id."));
         return;
     }
-    m_apiClient->del(QStringLiteral("/users/me/sessions/") + segment, nullptr);
+    m_apiClient->del(QStringLiteral("/users/me/sessions/") + segment, actionCallback(std::move(completion)));
 }
 
 QString AuthClient::currentUserId() const

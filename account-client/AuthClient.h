@@ -1,10 +1,12 @@
 #pragma once
 
 #include "AccountRecords.h"
+#include "ActionOutcome.h"
 #include "AuthState.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -15,6 +17,7 @@ namespace TavrAccount {
 
 class ApiClient;
 class TokenManager;
+class WebAuthHandler;
 
 // The sign-in state and everything the auth API knows about the user: browser
 // sign-in, token refresh, sign-out, the user record, password and sessions.
@@ -32,7 +35,9 @@ public:
 
     // Decides the start state from the stored tokens.
     void initialize();
-    // Starts the browser sign-in and returns at once.
+    // Starts the browser sign-in and returns at once. One sign-in runs at a
+    // time: a new one ends the listener (and time-out) of an earlier attempt
+    // that is still waiting.
     void login();
     // Sends the sign-out request with the current tokens, then clears them.
     void logout();
@@ -50,7 +55,7 @@ public:
     void changePassword(
         const QString &currentPassword, const QString &newPassword, std::function<void(bool ok)> callback);
     void listSessions(std::function<void(QList<Session>)> callback);
-    void revokeSession(const QString &sessionId);
+    void revokeSession(const QString &sessionId, ActionCallback completion = {});
     QString currentUserId() const;
 
     // How long the sign-in listener waits for the browser (5 minutes).
@@ -69,6 +74,7 @@ private:
     void setupRefreshCallback();
     void setState(AuthState state);
     void signOutLocally();
+    void abandonPendingLogin();
 
     QString m_authBaseUrl;
     QString m_realm;
@@ -78,6 +84,7 @@ private:
     AuthState m_state = AuthState::Unknown;
     User m_currentUser;
     int m_loginTimeoutMs;
+    QPointer<WebAuthHandler> m_pendingLogin; // child; the attempt still waiting
 };
 
 } // namespace TavrAccount

@@ -109,6 +109,12 @@ QString WebAuthHandler::start()
     return QString();
 }
 
+void WebAuthHandler::stop()
+{
+    m_done = true;
+    stopListening();
+}
+
 QString WebAuthHandler::redirectUri() const
 {
     return QStringLiteral("http://localhost:%1/callback").arg(m_port);

@@ -35,6 +35,9 @@ public:
     // text when no port could be opened.
     QString start();
     QString redirectUri() const;
+    // Ends the attempt without a signal: no more callbacks are taken and the
+    // time-out will not fire.
+    void stop();
     quint16 port() const { return m_port; }
     bool isListening() const;
     bool isListeningOnIPv6() const;

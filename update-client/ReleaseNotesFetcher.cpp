@@ -1,10 +1,12 @@
 #include "ReleaseNotesFetcher.h"
 
+#include "UpdateLogging.h"
 #include "UpdateRequest.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace TavrUpdate {
 
@@ -73,6 +75,13 @@ QUrl ReleaseNotesFetcher::localizedUrl(const QUrl &notesUrl)
 
 void ReleaseNotesFetcher::fetch()
 {
+    // The network layer would also read local files, data: and resources.
+    if (!isWebAddress(m_notesUrl)) {
+        qCWarning(lcUpdateClient) << "TavrUpdate: release notes address is not a web address, not fetched:"
+                                  << m_notesUrl.scheme();
+        QTimer::singleShot(0, this, &ReleaseNotesFetcher::notesUnavailable);
+        return;
+    }
     if (m_localizedUrl.isValid() && !m_localizedUrl.isEmpty())
         get(m_localizedUrl, true);
     else

@@ -14,7 +14,8 @@ namespace TavrUpdate {
 // Downloads one release's Markdown notes: the variant in the system language
 // ("release-notes.de.md") first, then the default "release-notes.md". Used for
 // one fetch; exactly one of notesReady and notesUnavailable follows it, always
-// after fetch() has returned.
+// after fetch() has returned. Only http and https addresses are fetched; any
+// other is unavailable without a request.
 class ReleaseNotesFetcher final : public QObject
 {
     Q_OBJECT

@@ -2,12 +2,12 @@
 
 #include "Artifact.h"
 #include "DownloadOpener.h"
+#include "NotesBrowser.h"
 #include "ReleaseNotesFetcher.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace TavrUpdate {
@@ -37,9 +37,8 @@ UpdateDialog::UpdateDialog(
 
     const bool hasNotes = artifact.releaseNotesUrl.isValid() && !artifact.releaseNotesUrl.isEmpty();
     if (hasNotes) {
-        m_notesView = new QTextBrowser(this);
+        m_notesView = new NotesBrowser(this);
         m_notesView->setObjectName(QStringLiteral("notesView"));
-        m_notesView->setOpenExternalLinks(true);
         m_notesView->setPlaceholderText(tr("Loading release notes…"));
         m_notesView->setMinimumHeight(150);
         layout->addWidget(m_notesView, 1);

@@ -22,6 +22,13 @@ QNetworkRequest makeRequest(const QUrl &url, const QString &agentTag)
     return request;
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
 void armRequestTimeout(QNetworkReply *reply, int timeoutMs)
 {
     if (!reply || timeoutMs <= 0)

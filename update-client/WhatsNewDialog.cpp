@@ -1,12 +1,12 @@
 #include "WhatsNewDialog.h"
 
 #include "DownloadOpener.h"
+#include "NotesBrowser.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace TavrUpdate {
@@ -30,9 +30,8 @@ WhatsNewDialog::WhatsNewDialog(const QString &markdown, const QString &notesVers
     heading->setFont(headingFont);
     layout->addWidget(heading);
 
-    m_notesView = new QTextBrowser(this);
+    m_notesView = new NotesBrowser(this);
     m_notesView->setObjectName(QStringLiteral("notesView"));
-    m_notesView->setOpenExternalLinks(true);
     m_notesView->setMarkdown(markdown);
     layout->addWidget(m_notesView, 1);
 

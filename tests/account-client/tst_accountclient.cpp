@@ -41,6 +41,8 @@ private slots:
     void removeMember_data();
     void removeMember();
     void revokeInvitation();
+    void actionsHandTheOutcome_data();
+    void actionsHandTheOutcome();
 
 private:
     AccountClient *account() const { return m_client->accountClient(); }
@@ -381,6 +383,101 @@ void TestAccountClient::revokeInvitation()
     QTRY_COMPARE(server().requestCount(), 1);
     QCOMPARE(server().lastRequest().method, QByteArray("DELETE"));
     QCOMPARE(server().lastRequest().path, path(QStringLiteral("/group/invitations/inv-1")));
+}
+
+namespace {
+
+// The five actions that answer with no record, each called with the given id.
+void runAction(Client *client, const QString &action, const QString &id, ActionCallback completion)
+{
+    if (action == QLatin1String("revokeSession"))
+        client->authClient()->revokeSession(id, std::move(completion));
+    else if (action == QLatin1String("removeDevice"))
+        client->accountClient()->removeDevice(id, std::move(completion));
+    else if (action == QLatin1String("removeMember"))
+        client->accountClient()->removeMember(id, std::move(completion));
+    else if (action == QLatin1String("revokeInvitation"))
+        client->accountClient()->revokeInvitation(id, std::move(completion));
+    else
+        client->accountClient()->leaveGroup(std::move(completion));
+}
+
+} // namespace
+
+void TestAccountClient::actionsHandTheOutcome_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("path"); // empty: no request may go out
+    QTest::addColumn<int>("status"); // -1 drops the connection
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
+
+    const QList<QPair<QString, QString>> actions {
+        { QStringLiteral("revokeSession"),
+            QStringLiteral("/auth/api/v1/realms/tavrin/users/me/sessions/x 1") },
+        { QStringLiteral("removeDevice"), QStringLiteral("/account/devices/x 1") },
+        { QStringLiteral("removeMember"), QStringLiteral("/account/group/members/x 1") },
+        { QStringLiteral("revokeInvitation"), QStringLiteral("/account/group/invitations/x 1") },
+        { QStringLiteral("leaveGroup"), QStringLiteral("/account/group/leave") },
+    };
+    for (const auto &[action, path] : actions) {
+        const QByteArray name = action.toLatin1();
+        QTest::newRow(name + ", 204") << action << "x 1" << path << 204 << QByteArray() << true << QString();
+        QTest::newRow(name + ", service's reason")
+            << action << "x 1" << path << 409 << QByteArray(R"({"error":"  Not while\nsyncing "})") << false
+            << "Not while syncing";
+        QTest::newRow(name + ", status only")
+            << action << "x 1" << path << 500 << QByteArray("<html>oops</html>") << false
+            << "The account service answered with status 500.";
+        QTest::newRow(name + ", unreachable") << action << "x 1" << path << -1 << QByteArray() << false
+                                              << "The account service could not be reached.";
+        if (action != QLatin1String("leaveGroup"))
+            QTest::newRow(name + ", no id") << action << "" << QString() << 0 << QByteArray() << false << "";
+    }
+    const QString longReason(300, QLatin1Char('x'));
+    QTest::newRow("a long reason is shortened")
+        << "removeDevice"
+        << "x 1"
+        << "/account/devices/x 1" << 400 << QByteArray(R"({"message":")" + longReason.toLatin1() + R"("})")
+        << false << longReason.left(157) + QStringLiteral("...");
+}
+
+void TestAccountClient::actionsHandTheOutcome()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, id);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+
+    if (!path.isEmpty()) {
+        server().route("*", path, [status, body](const HttpRequest &) {
+            return status < 0 ? HttpResponse::dropped()
+                              : HttpResponse::text(status, body, "application/json");
+        });
+    }
+    QList<QPair<bool, QString>> outcomes;
+    runAction(m_client.get(), action, id, [&outcomes](bool success, const QString &reason) {
+        outcomes.append({ success, reason });
+    });
+    // Never from inside the call, not even when it is refused at once.
+    QVERIFY(outcomes.isEmpty());
+    QTRY_COMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first().first, ok);
+    if (!error.isEmpty() || ok)
+        QCOMPARE(outcomes.first().second, error);
+    else
+        QVERIFY(!outcomes.first().second.isEmpty());
+    if (path.isEmpty())
+        QCOMPARE(server().requestCount(), 0);
+    else
+        QVERIFY(server().requestCount(path) >= 1);
+    QTest::qWait(50);
+    QCOMPARE(outcomes.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAccountClient)

@@ -48,6 +48,7 @@ private slots:
     void takenPortFallsBackToAFreeOne();
     void answersOnIPv6Loopback();
     void listenerGivesUp();
+    void newSignInEndsTheEarlierOne();
 
 private:
     QUrl startLogin();
@@ -306,6 +307,32 @@ void TestBrowserSignIn::listenerGivesUp()
     QVERIFY(portRefuses(
         QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port()));
     QVERIFY(!m_client->isAuthenticated());
+}
+
+void TestBrowserSignIn::newSignInEndsTheEarlierOne()
+{
+    const int timeoutMs = 400;
+    m_client->authClient()->setLoginTimeout(timeoutMs);
+    QSignalSpy succeeded(m_client->authClient(), &AuthClient::loginSucceeded);
+    QSignalSpy failed(m_client->authClient(), &AuthClient::loginFailed);
+
+    // The user gives up on the first browser tab and signs in again.
+    const QUrl abandoned = startLogin();
+    QVERIFY(abandoned.isValid());
+    const QUrl login = startLogin();
+    QVERIFY(login.isValid());
+    QCOMPARE(failed.count(), 0);
+
+    // The first tab's answer reaches no listener that would take it.
+    QVERIFY(m_service->completeSignIn(abandoned).status != 200);
+    QCOMPARE(m_service->completeSignIn(login).status, 200);
+    QTRY_COMPARE(succeeded.count(), 1);
+
+    // Well past the listeners' time-out nothing more is reported.
+    QTest::qWait(timeoutMs * 3);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(succeeded.count(), 1);
+    QVERIFY(m_client->isAuthenticated());
 }
 
 QTEST_MAIN(TestBrowserSignIn)

@@ -1,9 +1,11 @@
 #include "AccountScreen.h"
 #include "AccountWidgetsTestUtil.h"
+#include "AuthClient.h"
 #include "DialogAnswerer.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
@@ -27,6 +29,22 @@ const QString LongAgent
     = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) Tallyworth/1.2.3 QtWebEngine/6.4"); // 61
 
 } // namespace
+
+// Stands in for the system browser while it lives: keeps every http URL the
+// program asks the desktop to open.
+class BrowserStub final : public QObject
+{
+    Q_OBJECT
+
+public:
+    BrowserStub() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
+    ~BrowserStub() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 // Answers the prompts an action opens, in order: a null text cancels, "="
 // accepts what the prompt shows, anything else is typed and accepted.
@@ -101,9 +119,15 @@ private slots:
     void inviteByEmail();
     void generateInviteCodeReloadsAfterTheBox();
     void leaveGroup();
-    void revokeSessionReloadsLater();
     void removeDevice_data();
     void removeDevice();
+    void actionsReportTheOutcome_data();
+    void actionsReportTheOutcome();
+    void longReasonKeepsTheWindowSize();
+    void ownerCheckFollowsTheClaims_data();
+    void ownerCheckFollowsTheClaims();
+    void signOutClosesAndForgets();
+    void signInAgainWithTheWindowOpen();
     void emptyLists();
     void serverTextsAreNotMarkup();
     void statusLineTimers();
@@ -122,6 +146,20 @@ private:
     }
     QString status() const { return m_screen->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(); }
     QLabel *label(const char *name) const { return m_screen->findChild<QLabel *>(QLatin1String(name)); }
+    // Member rows of the Group page carry labels of the same name.
+    QString profileEmail() const
+    {
+        return page(AccountScreen::Tab::Profile)->findChild<QLabel *>(QStringLiteral("emailLabel"))->text();
+    }
+    QPushButton *deleteButton() const
+    {
+        return m_screen->findChild<QPushButton *>(QStringLiteral("deleteAccountButton"));
+    }
+    bool ownerNoteShown() const
+    {
+        const QLabel *note = label("ownerNote");
+        return note && note->isVisibleTo(page(AccountScreen::Tab::DataPrivacy));
+    }
     int count(const QString &path) const { return m_service->server().requestCount(path); }
     QString auth(const QString &path) const { return m_service->authPath(path); }
     QString account(const QString &path) const { return m_service->accountPath(path); }
@@ -285,7 +323,7 @@ void AccountScreenTest::refreshFillsEveryPage()
     QCOMPARE(count(auth(QStringLiteral("/users/me/sessions"))), 1);
 
     QCOMPARE(label("displayNameLabel")->text(), QStringLiteral("Ada Lovelace"));
-    QCOMPARE(label("emailLabel")->text(), QStringLiteral("ada@example.com"));
+    QCOMPARE(profileEmail(), QStringLiteral("ada@example.com"));
 
     QWidget *group = page(AccountScreen::Tab::Group);
     QCOMPARE(labelTexts(group, QStringLiteral("cardTitle")).value(0), QStringLiteral("Lovelace Family"));
@@ -373,42 +411,53 @@ void AccountScreenTest::viewsFollowTheRole()
     } else {
         QCOMPARE(labelTexts(group, QStringLiteral("cardTitle")), QStringList { QStringLiteral("No Group") });
     }
-    QCOMPARE(m_screen->findChild<QPushButton *>(QStringLiteral("deleteAccountButton"))->isEnabled(),
-        deleteEnabled);
-    QCOMPARE(m_screen->findChild<QLabel *>(QStringLiteral("ownerNote")) != nullptr, !deleteEnabled);
+    m_screen->setCurrentTab(AccountScreen::Tab::DataPrivacy);
+    QCOMPARE(deleteButton()->isEnabled(), deleteEnabled);
+    QCOMPARE(ownerNoteShown(), !deleteEnabled);
 }
 
 void AccountScreenTest::editDisplayName_data()
 {
     QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expectedInitial");
     QTest::addColumn<QString>("sent");
 
     QTest::newRow("trimmed") << "Ada Lovelace"
+                             << "Ada Lovelace"
                              << "  Grace Hopper  "
                              << "Ada Lovelace"
                              << "Grace Hopper";
     QTest::newRow("blanks only") << "Ada Lovelace"
+                                 << "Ada Lovelace"
                                  << "   "
                                  << "Ada Lovelace" << QString();
-    QTest::newRow("cancelled") << "Ada Lovelace" << QString() << "Ada Lovelace" << QString();
+    QTest::newRow("cancelled") << "Ada Lovelace"
+                               << "Ada Lovelace" << QString() << "Ada Lovelace" << QString();
+    // The placeholder is shown, never offered as the name to send.
     QTest::newRow("not set, accepted unchanged") << ""
-                                                 << "="
                                                  << "(not set)"
-                                                 << "(not set)";
+                                                 << "="
+                                                 << "" << QString();
+    QTest::newRow("not set, a name typed") << ""
+                                           << "(not set)"
+                                           << "Grace"
+                                           << ""
+                                           << "Grace";
 }
 
 void AccountScreenTest::editDisplayName()
 {
     QFETCH(QString, storedName);
+    QFETCH(QString, shownName);
     QFETCH(QString, answer);
     QFETCH(QString, expectedInitial);
     QFETCH(QString, sent);
 
     m_service->displayName = storedName;
     open();
-    QCOMPARE(label("displayNameLabel")->text(), expectedInitial);
+    QCOMPARE(label("displayNameLabel")->text(), shownName);
     auto *button = m_screen->findChild<QPushButton *>(QStringLiteral("editNameButton"));
     const int before = m_service->server().requestCount();
 
@@ -633,16 +682,15 @@ void AccountScreenTest::removeMemberAndRevokeInvitation()
 
     answerer.pressNext(QMessageBox::Yes);
     findButton(group, QStringLiteral("Remove"))->click();
-    QCOMPARE(status(), QStringLiteral("Ben Okafor removed."));
-    QTRY_COMPARE(count(account(QStringLiteral("/group/members/acc-ben"))), 1);
-    QCOMPARE(count(account(QStringLiteral("/group"))), loads);
+    QTRY_COMPARE(status(), QStringLiteral("Ben Okafor removed."));
+    QCOMPARE(count(account(QStringLiteral("/group/members/acc-ben"))), 1);
     QTRY_COMPARE(count(account(QStringLiteral("/group"))), loads + 1);
     waitForLoads();
 
     QTRY_VERIFY(findButton(page(AccountScreen::Tab::Group), QStringLiteral("Revoke")));
     findButton(page(AccountScreen::Tab::Group), QStringLiteral("Revoke"), 1)->click();
-    QCOMPARE(status(), QStringLiteral("Invitation revoked."));
-    QTRY_COMPARE(count(account(QStringLiteral("/group/invitations/inv-2"))), 1);
+    QTRY_COMPARE(status(), QStringLiteral("Invitation revoked."));
+    QCOMPARE(count(account(QStringLiteral("/group/invitations/inv-2"))), 1);
     QTRY_COMPARE(count(account(QStringLiteral("/group"))), loads + 2);
 }
 
@@ -703,27 +751,9 @@ void AccountScreenTest::leaveGroup()
     findButton(page(AccountScreen::Tab::Group), QStringLiteral("Leave Group"))->click();
     QCOMPARE(answerer.lastTitle(), QStringLiteral("Leave Group"));
     QCOMPARE(answerer.lastText(), QStringLiteral("Leave this group? You will lose access to shared data."));
-    QCOMPARE(status(), QStringLiteral("Left group."));
-    QTRY_COMPARE(count(account(QStringLiteral("/group/leave"))), 1);
+    QTRY_COMPARE(status(), QStringLiteral("Left group."));
+    QCOMPARE(count(account(QStringLiteral("/group/leave"))), 1);
     QTRY_COMPARE(count(account(QStringLiteral("/group"))), loads + 1);
-}
-
-void AccountScreenTest::revokeSessionReloadsLater()
-{
-    open();
-    QWidget *security = page(AccountScreen::Tab::Security);
-    const int loads = count(auth(QStringLiteral("/users/me/sessions")));
-    QElapsedTimer clock;
-    clock.start();
-    findButton(security, QStringLiteral("Revoke"))->click();
-    QCOMPARE(status(), QStringLiteral("Session revoked."));
-    QVERIFY(label("statusLabel")->styleSheet().contains(QLatin1String("#2E7D32")));
-    QTRY_COMPARE(count(auth(QStringLiteral("/users/me/sessions/sess-2"))), 1);
-    // Until the delayed reload the revoked session stays listed.
-    QCOMPARE(labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")).size(), 3);
-    QTRY_COMPARE(count(auth(QStringLiteral("/users/me/sessions"))), loads + 1);
-    QVERIFY(clock.elapsed() >= 450);
-    QTRY_COMPARE(labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")).size(), 2);
 }
 
 void AccountScreenTest::removeDevice_data()
@@ -755,10 +785,277 @@ void AccountScreenTest::removeDevice()
 
     answerer.pressNext(QMessageBox::Yes);
     findButton(devices, QStringLiteral("Remove"), index)->click();
-    QCOMPARE(status(), QStringLiteral("Device removed."));
-    QTRY_COMPARE(count(account(path)), 1);
+    QTRY_COMPARE(status(), QStringLiteral("Device removed."));
+    QCOMPARE(count(account(path)), 1);
     QTRY_COMPARE(count(account(QStringLiteral("/devices"))), loads + 1);
     QTRY_COMPARE(labelTexts(page(AccountScreen::Tab::Devices), QStringLiteral("deviceNameLabel")).size(), 2);
+}
+
+void AccountScreenTest::actionsReportTheOutcome_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("authApi");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("failure"); // 0 answers normally, -1 drops the connection
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reloadPath");
+
+    const int security = int(AccountScreen::Tab::Security);
+    const int devices = int(AccountScreen::Tab::Devices);
+    const int group = int(AccountScreen::Tab::Group);
+    const QString owner = QStringLiteral("owner");
+    const QString member = QStringLiteral("member");
+    const QString session = QStringLiteral("/users/me/sessions/sess-2");
+    const QString sessions = QStringLiteral("/users/me/sessions");
+
+    QTest::newRow("session revoked") << owner << security << "Revoke" << 0 << false << true << session << 0
+                                     << "Session revoked." << sessions;
+    QTest::newRow("session refused") << owner << security << "Revoke" << 0 << false << true << session << 500
+                                     << "Failed to revoke session: injected failure" << sessions;
+    QTest::newRow("session, service unreachable")
+        << owner << security << "Revoke" << 0 << false << true << session << -1
+        << "Failed to revoke session: The account service could not be reached." << sessions;
+    QTest::newRow("device removed") << owner << devices << "Remove" << 0 << true << false << "/devices/dev-1"
+                                    << 0 << "Device removed."
+                                    << "/devices";
+    QTest::newRow("device refused") << owner << devices << "Remove" << 0 << true << false << "/devices/dev-1"
+                                    << 404 << "Failed to remove device: injected failure"
+                                    << "/devices";
+    QTest::newRow("member removed") << owner << group << "Remove" << 0 << true << false
+                                    << "/group/members/acc-ben" << 0 << "Ben Okafor removed."
+                                    << "/group";
+    QTest::newRow("member refused") << owner << group << "Remove" << 0 << true << false
+                                    << "/group/members/acc-ben" << 403
+                                    << "Failed to remove Ben Okafor: injected failure"
+                                    << "/group";
+    QTest::newRow("invitation revoked") << owner << group << "Revoke" << 0 << false << false
+                                        << "/group/invitations/inv-1" << 0 << "Invitation revoked."
+                                        << "/group";
+    QTest::newRow("invitation refused")
+        << owner << group << "Revoke" << 0 << false << false << "/group/invitations/inv-1" << 500
+        << "Failed to revoke invitation: injected failure"
+        << "/group";
+    QTest::newRow("group left") << member << group << "Leave Group" << 0 << true << false << "/group/leave"
+                                << 0 << "Left group."
+                                << "/group";
+    QTest::newRow("leaving refused") << member << group << "Leave Group" << 0 << true << false
+                                     << "/group/leave" << 500 << "Failed to leave group: injected failure"
+                                     << "/group";
+}
+
+void AccountScreenTest::actionsReportTheOutcome()
+{
+    QFETCH(QString, role);
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(int, index);
+    QFETCH(bool, confirm);
+    QFETCH(bool, authApi);
+    QFETCH(QString, path);
+    QFETCH(int, failure);
+    QFETCH(QString, message);
+    QFETCH(QString, reloadPath);
+
+    open(role);
+    const QString requestPath = authApi ? auth(path) : account(path);
+    const QString reload = authApi ? auth(reloadPath) : account(reloadPath);
+    if (failure > 0)
+        m_service->failNext(requestPath, failure);
+    else if (failure < 0)
+        m_service->server().route(
+            "*", requestPath, [](const HttpRequest &) { return HttpResponse::dropped(); });
+    const int loads = count(reload);
+
+    m_screen->setCurrentTab(AccountScreen::Tab(tab));
+    DialogAnswerer answerer;
+    if (confirm)
+        answerer.pressNext(QMessageBox::Yes);
+    QPushButton *target = findButton<QPushButton>(page(AccountScreen::Tab(tab)), button, index);
+    QVERIFY(target);
+    target->click();
+    // Nothing is claimed before the service has answered.
+    QCOMPARE(status(), QString());
+    QTRY_COMPARE(status(), message);
+    QVERIFY(count(requestPath) >= 1);
+    const bool succeeded = failure == 0;
+    QVERIFY(label("statusLabel")->styleSheet().contains(succeeded ? "#2E7D32" : "#C62828"));
+    if (succeeded) {
+        QTRY_COMPARE(count(reload), loads + 1);
+    } else {
+        // The page keeps what it showed; a failed reload would show an empty list instead.
+        QTest::qWait(700);
+        QCOMPARE(count(reload), loads);
+    }
+}
+
+void AccountScreenTest::longReasonKeepsTheWindowSize()
+{
+    const QString reason = QStringLiteral("The device is still syncing a large change set; wait until it has "
+                                          "finished before removing it from your account.");
+    m_service->server().route(
+        "DELETE", account(QStringLiteral("/devices/dev-1")), [reason](const HttpRequest &) {
+            return HttpResponse::json(409, QJsonObject { { QStringLiteral("error"), reason } });
+        });
+    open();
+    const QSize size = m_screen->size();
+    m_screen->setCurrentTab(AccountScreen::Tab::Devices);
+    DialogAnswerer answerer;
+    answerer.pressNext(QMessageBox::Yes);
+    findButton(page(AccountScreen::Tab::Devices), QStringLiteral("Remove"))->click();
+    const QString message = QStringLiteral("Failed to remove device: ") + reason;
+    QTRY_COMPARE(status(), message);
+    QCOMPARE(label("statusLabel")->toolTip(), message);
+    QTest::qWait(50);
+    QCOMPARE(m_screen->size(), size);
+}
+
+void AccountScreenTest::ownerCheckFollowsTheClaims_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("member becomes the owner") << "member"
+                                              << "owner";
+    QTest::newRow("owner leaves the group") << "owner"
+                                            << "";
+}
+
+void AccountScreenTest::ownerCheckFollowsTheClaims()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    const auto giveClaims = [this](const QString &role) {
+        m_service->role = role;
+        m_service->groupId = role.isEmpty() ? QString() : QStringLiteral("group-1");
+        bool done = false;
+        m_client->authClient()->refreshToken([&done](bool ok) { done = ok; });
+        QTRY_VERIFY(done);
+        QCOMPARE(m_client->claims().role, role);
+    };
+    const auto showsOwnerState = [this](bool owner) {
+        QCOMPARE(deleteButton()->isEnabled(), !owner);
+        QCOMPARE(ownerNoteShown(), owner);
+    };
+    open(before);
+    m_screen->setCurrentTab(AccountScreen::Tab::DataPrivacy);
+    showsOwnerState(before == QLatin1String("owner"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Another tab and back, with the mouse.
+    giveClaims(after);
+    if (QTest::currentTestFailed())
+        return;
+    auto *list = m_screen->findChild<QListWidget *>(QStringLiteral("tabList"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4)).center());
+    QCOMPARE(list->currentRow(), int(AccountScreen::Tab::DataPrivacy));
+    showsOwnerState(after == QLatin1String("owner"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Closing the window and opening it again on that page.
+    m_screen->close();
+    giveClaims(before);
+    if (QTest::currentTestFailed())
+        return;
+    m_screen->setCurrentTab(AccountScreen::Tab::DataPrivacy);
+    m_screen->refresh();
+    m_screen->show();
+    showsOwnerState(before == QLatin1String("owner"));
+}
+
+void AccountScreenTest::signOutClosesAndForgets()
+{
+    open();
+    m_screen->setCurrentTab(AccountScreen::Tab::Security);
+    findButton(page(AccountScreen::Tab::Security), QStringLiteral("Revoke"))->click();
+    QTRY_COMPARE(status(), QStringLiteral("Session revoked."));
+    QTRY_COMPARE(labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")).size(), 2);
+
+    // Loads still on their way when the user signs out.
+    const int before = m_service->server().requestCount();
+    m_screen->refresh();
+    m_client->authClient()->logout();
+    QVERIFY(!m_screen->isVisible());
+    QTRY_VERIFY(m_service->server().requestCount() >= before + 5);
+    QTest::qWait(300);
+
+    const auto showsNothing = [this] {
+        QCOMPARE(label("displayNameLabel")->text(), QString());
+        QCOMPARE(profileEmail(), QString());
+        QCOMPARE(status(), QString());
+        for (AccountScreen::Tab tab :
+            { AccountScreen::Tab::Group, AccountScreen::Tab::Devices, AccountScreen::Tab::Security })
+            QCOMPARE(labelTexts(page(tab), QStringLiteral("cardTitle")), QStringList());
+        QCOMPARE(labelTexts(page(AccountScreen::Tab::Group), QStringLiteral("nameLabel")), QStringList());
+        QCOMPARE(
+            labelTexts(page(AccountScreen::Tab::Devices), QStringLiteral("deviceNameLabel")), QStringList());
+        QCOMPARE(
+            labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")), QStringList());
+    };
+    showsNothing();
+
+    // Someone else signs in through the browser on the same computer.
+    m_service->userId = QStringLiteral("acc-grace");
+    m_service->email = QStringLiteral("grace@example.com");
+    m_service->displayName = QStringLiteral("Grace Hopper");
+    m_service->groupId.clear();
+    m_service->role.clear();
+    m_service->group = QJsonObject();
+    m_service->invitations = QJsonArray();
+    m_service->devices = QJsonArray();
+    m_service->sessions = QJsonArray { QJsonObject { { QStringLiteral("id"), QStringLiteral("sess-g") },
+        { QStringLiteral("user_agent"), QStringLiteral("Tallyworth/1.2.3 (Grace)") },
+        { QStringLiteral("last_active_at"), isoAgo(0) }, { QStringLiteral("is_current"), true } } };
+    BrowserStub browser;
+    m_client->authClient()->login();
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(m_service->completeSignIn(browser.opened.first()).status, 200);
+    QTRY_VERIFY(m_client->isAuthenticated());
+
+    // Opened again as the main window opens it.
+    m_screen->setCurrentTab(AccountScreen::Tab::Profile);
+    m_screen->refresh();
+    m_screen->show();
+    showsNothing();
+    waitForLoads();
+    QCOMPARE(label("displayNameLabel")->text(), QStringLiteral("Grace Hopper"));
+    QCOMPARE(profileEmail(), QStringLiteral("grace@example.com"));
+    QCOMPARE(labelTexts(page(AccountScreen::Tab::Group), QStringLiteral("cardTitle")),
+        QStringList { QStringLiteral("No Group") });
+    QCOMPARE(labelTexts(page(AccountScreen::Tab::Devices), QStringLiteral("emptyLabel")),
+        QStringList { QStringLiteral("No devices registered.") });
+    QCOMPARE(labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")),
+        QStringList { QStringLiteral("Tallyworth/1.2.3 (Grace)") });
+}
+
+void AccountScreenTest::signInAgainWithTheWindowOpen()
+{
+    open();
+    m_service->userId = QStringLiteral("acc-grace");
+    m_service->email = QStringLiteral("grace@example.com");
+    m_service->displayName = QStringLiteral("Grace Hopper");
+    BrowserStub browser;
+    // Connected after the window's own handler, so it sees what the window
+    // made of the sign-in.
+    QStringList shownAtSignIn;
+    connect(m_client->authClient(), &AuthClient::loginSucceeded, this,
+        [&] { shownAtSignIn << label("displayNameLabel")->text() << profileEmail(); });
+    m_client->authClient()->login();
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(m_service->completeSignIn(browser.opened.first()).status, 200);
+    QTRY_COMPARE(shownAtSignIn.size(), 2);
+    // The open window let go of the last sign-in at once and loads the new one.
+    QCOMPARE(shownAtSignIn, (QStringList { QString(), QString() }));
+    QVERIFY(m_screen->isVisible());
+    QTRY_COMPARE(label("displayNameLabel")->text(), QStringLiteral("Grace Hopper"));
+    QCOMPARE(profileEmail(), QStringLiteral("grace@example.com"));
+    waitForLoads();
 }
 
 void AccountScreenTest::emptyLists()
@@ -809,7 +1106,7 @@ void AccountScreenTest::statusLineTimers()
 {
     open();
     findButton(page(AccountScreen::Tab::Security), QStringLiteral("Revoke"))->click();
-    QCOMPARE(status(), QStringLiteral("Session revoked."));
+    QTRY_COMPARE(status(), QStringLiteral("Session revoked."));
     QTest::qWait(2000);
     PromptScript script({ QStringLiteral("old-password"), QStringLiteral("short") });
     m_screen->findChild<QPushButton *>(QStringLiteral("changePasswordButton"))->click();
@@ -893,8 +1190,42 @@ void AccountScreenTest::screenshots()
     }
     findButton(page(AccountScreen::Tab::Security), QStringLiteral("Revoke"))->click();
     m_screen->setCurrentTab(AccountScreen::Tab::Security);
+    QTRY_COMPARE(status(), QStringLiteral("Session revoked."));
     QTest::qWait(150);
     saveScreenshot(m_screen.get(), QStringLiteral("account-security-status"));
+
+    // The pages after the service refused an action.
+    m_service->failNext(auth(QStringLiteral("/users/me/sessions/sess-3")), 403);
+    QTRY_COMPARE(labelTexts(page(AccountScreen::Tab::Security), QStringLiteral("clientLabel")).size(), 2);
+    findButton(page(AccountScreen::Tab::Security), QStringLiteral("Revoke"))->click();
+    QTRY_VERIFY(status().startsWith(QLatin1String("Failed")));
+    QTest::qWait(150);
+    saveScreenshot(m_screen.get(), QStringLiteral("account-security-failed"));
+
+    m_service->server().route("DELETE", account(QStringLiteral("/devices/dev-1")),
+        [](const HttpRequest &) { return HttpResponse::dropped(); });
+    m_screen->setCurrentTab(AccountScreen::Tab::Devices);
+    DialogAnswerer yes;
+    yes.pressNext(QMessageBox::Yes);
+    findButton(page(AccountScreen::Tab::Devices), QStringLiteral("Remove"))->click();
+    QTRY_VERIFY(status().startsWith(QLatin1String("Failed")));
+    QTest::qWait(150);
+    saveScreenshot(m_screen.get(), QStringLiteral("account-devices-failed"));
+
+    m_service->server().route(
+        "DELETE", account(QStringLiteral("/group/members/acc-ben")), [](const HttpRequest &) {
+            return HttpResponse::json(409,
+                QJsonObject { { QStringLiteral("error"),
+                    QStringLiteral(
+                        "Ben Okafor still shares 3 accounts with the group; stop sharing them before "
+                        "removing him from the group.") } });
+        });
+    m_screen->setCurrentTab(AccountScreen::Tab::Group);
+    yes.pressNext(QMessageBox::Yes);
+    findButton(page(AccountScreen::Tab::Group), QStringLiteral("Remove"))->click();
+    QTRY_VERIFY(status().startsWith(QLatin1String("Failed")));
+    QTest::qWait(150);
+    saveScreenshot(m_screen.get(), QStringLiteral("account-group-failed"));
 
     m_screen.reset();
     open(QStringLiteral("member"));

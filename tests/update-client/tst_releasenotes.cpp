@@ -3,6 +3,8 @@
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSignalSpy>
@@ -50,6 +52,8 @@ private slots:
     void sendsAgentTag();
     void resultComesAfterFetchReturns();
     void variantThatNeverAnswersFallsBack();
+    void onlyWebAddressesAreFetched_data();
+    void onlyWebAddressesAreFetched();
 
 private:
     ClientConfig config() const;
@@ -246,6 +250,51 @@ void TestReleaseNotes::resultComesAfterFetchReturns()
     fetcher.fetch();
     QCOMPARE(unavailable.count(), 0);
     QTRY_COMPARE(unavailable.count(), 1);
+}
+
+void TestReleaseNotes::onlyWebAddressesAreFetched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file, given") << "file";
+    QTest::newRow("data, given") << "data";
+    QTest::newRow("file, from the configuration") << "config";
+}
+
+void TestReleaseNotes::onlyWebAddressesAreFetched()
+{
+    QFETCH(QString, kind);
+
+    // The notes folder on disk, with a variant for every language under test.
+    const QString folder = m_env->filePath(QStringLiteral("tallyworth/1.0.9"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : { QStringLiteral("release-notes.md"), QStringLiteral("release-notes.de.md"),
+             QStringLiteral("release-notes.ja.md") }) {
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Local secrets\n");
+    }
+
+    std::unique_ptr<ReleaseNotesFetcher> fetcher;
+    if (kind == QLatin1String("file")) {
+        fetcher = std::make_unique<ReleaseNotesFetcher>(
+            QUrl::fromLocalFile(folder + QStringLiteral("/release-notes.md")), QStringLiteral("tallyworth"));
+    } else if (kind == QLatin1String("data")) {
+        fetcher = std::make_unique<ReleaseNotesFetcher>(
+            QUrl(QStringLiteral("data:text/markdown,%23%20Local%20secrets")), QStringLiteral("tallyworth"));
+    } else {
+        ClientConfig c = config();
+        c.manifestBaseUrl = QUrl::fromLocalFile(m_env->filePath(QStringLiteral("tallyworth/stable/")));
+        fetcher = std::make_unique<ReleaseNotesFetcher>(c);
+        QCOMPARE(fetcher->notesUrl(), QUrl::fromLocalFile(folder + QStringLiteral("/release-notes.md")));
+    }
+    QSignalSpy ready(fetcher.get(), &ReleaseNotesFetcher::notesReady);
+    QSignalSpy unavailable(fetcher.get(), &ReleaseNotesFetcher::notesUnavailable);
+    fetcher->fetch();
+    QCOMPARE(unavailable.count(), 0);
+    QTRY_COMPARE(ready.count() + unavailable.count(), 1);
+    QCOMPARE(unavailable.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(ready.count(), 0);
 }
 
 void TestReleaseNotes::variantThatNeverAnswersFallsBack()

@@ -2,6 +2,7 @@
 #include "DialogAnswerer.h"
 #include "HttpTestServer.h"
 #include "InteractiveCheck.h"
+#include "NotesLinks.h"
 #include "StartupUpdateOffer.h"
 #include "StatusCallbacks.h"
 #include "TestEnvironment.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +81,10 @@ private slots:
     void withoutNotesKeepsNaturalSize();
     void notesArrive();
     void notesMissingEverywhere();
+    void notesLinksOpenOnlyWebAddresses_data();
+    void notesLinksOpenOnlyWebAddresses();
+    void notesAddressOfAnotherSchemeIsNotFetched_data();
+    void notesAddressOfAnotherSchemeIsNotFetched();
     void downloadOpensHttpsUrl();
     void downloadRefusesOtherSchemes_data();
     void downloadRefusesOtherSchemes();
@@ -185,7 +192,8 @@ void TestUpdateDialog::notesArrive()
     QCOMPARE(dialog.size(), QSize(520, 420));
     QCOMPARE(view->placeholderText(), QStringLiteral("Loading release notes…"));
     QVERIFY(view->toPlainText().isEmpty());
-    QVERIFY(view->openExternalLinks());
+    QVERIFY(!view->openExternalLinks());
+    QVERIFY(!view->openLinks());
 
     QTRY_VERIFY(!view->toPlainText().isEmpty());
     QCOMPARE(view->toPlainText(), QStringLiteral("Tallyworth 1.2.0\nFaster reports"));
@@ -203,6 +211,63 @@ void TestUpdateDialog::notesMissingEverywhere()
     QTextCursor cursor(view->document());
     cursor.movePosition(QTextCursor::NextCharacter);
     QVERIFY(cursor.charFormat().fontItalic());
+}
+
+void TestUpdateDialog::notesLinksOpenOnlyWebAddresses_data()
+{
+    addNotesLinkRows();
+}
+
+void TestUpdateDialog::notesLinksOpenOnlyWebAddresses()
+{
+    QFETCH(QString, linkText);
+    QFETCH(QUrl, opened);
+
+    const QByteArray notes = notesWithLinks().toUtf8();
+    m_server->route("GET", QStringLiteral("/notes/1.2.0/*"),
+        [notes](const HttpRequest &) { return HttpResponse::text(200, notes, "text/markdown"); });
+    UrlRecorder browser(notesLinkSchemes());
+    UpdateDialog dialog(makeArtifact(false, m_server->url(QStringLiteral("/notes/1.2.0/release-notes.md"))),
+        QStringLiteral("1.0.9"), kAppName);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
+    QTRY_VERIFY(view->toPlainText().startsWith(QLatin1String("Links")));
+    // A link is not the download: the dialog stays open.
+    checkLinkClick(&dialog, browser, linkText, opened);
+}
+
+void TestUpdateDialog::notesAddressOfAnotherSchemeIsNotFetched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file") << "file";
+    QTest::newRow("data") << "data";
+}
+
+void TestUpdateDialog::notesAddressOfAnotherSchemeIsNotFetched()
+{
+    QFETCH(QString, kind);
+
+    // Notes that would be read if the address were followed.
+    QUrl notesUrl;
+    if (kind == QLatin1String("file")) {
+        QDir().mkpath(m_env->filePath(QStringLiteral("1.2.0")));
+        const QString path = m_env->filePath(QStringLiteral("1.2.0/release-notes.md"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Local secrets\n");
+        file.close();
+        QFile::copy(path, m_env->filePath(QStringLiteral("1.2.0/release-notes.de.md")));
+        QFile::copy(path, m_env->filePath(QStringLiteral("1.2.0/release-notes.ja.md")));
+        notesUrl = QUrl::fromLocalFile(path);
+    } else {
+        notesUrl = QUrl(QStringLiteral("data:text/markdown,%23%20Local%20secrets"));
+    }
+    UpdateDialog dialog(makeArtifact(false, notesUrl), QStringLiteral("1.0.9"), kAppName);
+    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
+    QVERIFY(view);
+    QTRY_VERIFY(!view->toPlainText().isEmpty());
+    QCOMPARE(view->toPlainText(), QStringLiteral("Release notes are not available for this version."));
 }
 
 void TestUpdateDialog::downloadOpensHttpsUrl()

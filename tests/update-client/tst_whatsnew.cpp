@@ -1,4 +1,5 @@
 #include "HttpTestServer.h"
+#include "NotesLinks.h"
 #include "StatusCallbacks.h"
 #include "TestEnvironment.h"
 #include "UpdateClientConfig.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +72,8 @@ private slots:
     void dialogLayout();
     void dialogDownload();
     void dialogClose();
+    void notesLinksOpenOnlyWebAddresses_data();
+    void notesLinksOpenOnlyWebAddresses();
 
     void currentNotesShown();
     void currentNotesMissingShowsNothing();
@@ -80,6 +84,7 @@ private slots:
     void whatsNewNothingToShow_data();
     void whatsNewNothingToShow();
     void whatsNewParentGone();
+    void screenshots();
 
 private:
     ClientConfig config() const;
@@ -143,7 +148,9 @@ void TestWhatsNew::dialogLayout()
     QVERIFY(!dialog.isModal());
     QCOMPARE(dialog.size(), QSize(520, 420));
     QCOMPARE(notesText(&dialog), QStringLiteral("Better\none\ntwo"));
-    QVERIFY(dialog.findChild<QTextBrowser *>()->openExternalLinks());
+    // Links are the program's to open, never the view's own.
+    QVERIFY(!dialog.findChild<QTextBrowser *>()->openExternalLinks());
+    QVERIFY(!dialog.findChild<QTextBrowser *>()->openLinks());
     QCOMPARE(footer(&dialog), QStringLiteral("You are running version 1.0.9"));
     QCOMPARE(buttonTexts(&dialog), QStringList { QStringLiteral("Close") });
 }
@@ -172,6 +179,23 @@ void TestWhatsNew::dialogClose()
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QVERIFY(browser.urls().isEmpty());
+}
+
+void TestWhatsNew::notesLinksOpenOnlyWebAddresses_data()
+{
+    addNotesLinkRows();
+}
+
+void TestWhatsNew::notesLinksOpenOnlyWebAddresses()
+{
+    QFETCH(QString, linkText);
+    QFETCH(QUrl, opened);
+
+    UrlRecorder browser(notesLinkSchemes());
+    WhatsNewDialog dialog(notesWithLinks(), QStringLiteral("1.0.9"), QStringLiteral("1.0.9"), kAppName);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    checkLinkClick(&dialog, browser, linkText, opened);
 }
 
 void TestWhatsNew::currentNotesShown()
@@ -299,6 +323,25 @@ void TestWhatsNew::whatsNewParentGone()
     QTest::qWait(50);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<WhatsNewDialog *>(w));
+}
+
+// Writes pictures of the dialog to TAVR_SCREENSHOT_DIR when it is set.
+void TestWhatsNew::screenshots()
+{
+    const QString dir = qEnvironmentVariable("TAVR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("TAVR_SCREENSHOT_DIR not set");
+    QDir().mkpath(dir);
+    UrlRecorder browser(notesLinkSchemes());
+    WhatsNewDialog dialog(notesWithLinks(), QStringLiteral("1.2.0"), QStringLiteral("1.0.9"), kAppName,
+        nullptr, QUrl(QStringLiteral("https://downloads.example.com/tallyworth-1.2.0-setup.exe")));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("notesView"));
+    QVERIFY(clickLink(view, QStringLiteral("local file")));
+    QTest::qWait(150);
+    QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("whatsnew-links.png"))));
+    QVERIFY(browser.urls().isEmpty());
 }
 
 QTEST_MAIN(TestWhatsNew)
