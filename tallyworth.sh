@@ -45,7 +45,7 @@ configure_and_build() {
 # build-asan/sanitizer-reports, so that one from a helper process whose exit
 # status no test looks at still fails the run.
 run_sanitized_suite() {
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
         -DTALLYWORTH_SANITIZE=ON -DTALLYWORTH_BUILD_BENCH=OFF
     local reports=$PWD/build-asan/sanitizer-reports
     rm -rf "$reports"
