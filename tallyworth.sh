@@ -14,7 +14,7 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
-    libsecret-1-dev libsqlite3-dev
+    libsecret-1-dev libsqlite3-dev libzip-dev
 )
 test_packages=(
     gnome-keyring dbus dbus-daemon clang libclang-rt-14-dev sqlite3

@@ -29,6 +29,7 @@
 #include "ClientConfig.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -69,6 +70,8 @@ bool AppState::initialize()
         return false;
     if (!m_database->runMigrations())
         return false;
+    if (!m_database->checkWritable())
+        return false;
 
     m_accounts = new AccountRepository(m_database, this);
     m_transactions = new TransactionRepository(m_database, this);
@@ -81,7 +84,7 @@ bool AppState::initialize()
     m_categoryService = new CategoryService(m_categories, this);
     m_recurringService = new RecurringService(m_recurring, m_transactions, m_accounts, m_database, this);
     m_reportService = new ReportService(m_database, this);
-    m_importService = new ImportService(m_database, m_transactions, m_categories, m_splitLines, this);
+    m_importService = new ImportService(m_database, m_accounts, m_transactions, m_categories, m_splitLines, this);
     m_backupService = new BackupService(m_database, this);
 
     const QString authUrl = envOr("AUTH_BASE_URL", DefaultAuthBaseUrl);
@@ -156,6 +159,37 @@ bool AppState::initialize()
 
     emit databaseReady();
     return true;
+}
+
+QString AppState::startFailureText() const
+{
+    if (!m_database)
+        return QString();
+    const QString file = QDir::toNativeSeparators(m_database->path());
+    switch (m_database->openError()) {
+    case Database::OpenError::NewerSchema:
+        return tr("The ledger %1 was written by a newer version of Tavrin Tallyworth (schema version %2; this "
+                  "version reads up to %3). It has been left unchanged.\n\nPlease use the newer version.")
+            .arg(file)
+            .arg(m_database->fileSchemaVersion())
+            .arg(Database::latestSchemaVersion());
+    case Database::OpenError::NotALedger:
+        return tr("%1 is not a Tavrin Tallyworth ledger. It has been left unchanged.\n\nMove it out of the "
+                  "data folder, or restore your ledger from a backup.")
+            .arg(file);
+    case Database::OpenError::Damaged:
+        return tr("The ledger %1 is damaged and cannot be opened (%2). It has been left unchanged.\n\n"
+                  "Restore it from a backup.")
+            .arg(file, m_database->openErrorText());
+    case Database::OpenError::NotWritable:
+        return tr("The ledger %1 cannot be written: %2\n\nCheck that the file is not read-only, that the disk "
+                  "has free space and that no other program has it open.")
+            .arg(file, m_database->openErrorText());
+    case Database::OpenError::None:
+    case Database::OpenError::CannotOpen:
+        break;
+    }
+    return QString();
 }
 
 void AppState::setCurrentAccountId(const QString &id)

@@ -40,6 +40,10 @@ public:
     // Builds and wires everything. False when the database cannot be opened
     // or migrated; the container is then left partly built and unused.
     bool initialize();
+    // Why initialize() failed, for the user: names the ledger file and what
+    // is wrong with it; empty when the reason is not the file's own (the
+    // caller then names the data folder).
+    QString startFailureText() const;
 
     Database *database() const { return m_database; }
     AccountRepository *accountRepository() const { return m_accounts; }

@@ -182,10 +182,15 @@ bool Application::start()
 {
     m_appState = new AppState(this);
     if (!m_appState->initialize()) {
+        // A ledger file that is damaged, not a ledger, newer or read-only is
+        // named with what is wrong; anything else points at the folder.
+        const QString reason = m_appState->startFailureText();
         QMessageBox::critical(nullptr, tr("Database Error"),
-            tr("Failed to initialize the database.\n\nData directory: %1\n\nPlease check file permissions and "
-               "try again.")
-                .arg(dataDirectory()));
+            !reason.isEmpty()
+                ? reason
+                : tr("Failed to initialize the database.\n\nData directory: %1\n\nPlease check file permissions "
+                     "and try again.")
+                      .arg(dataDirectory()));
         return false;
     }
 

@@ -4,7 +4,9 @@
 #include "Database.h"
 #include "ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -221,8 +223,28 @@ QByteArray BackupService::rowToJson(const QSqlQuery &query, const QList<QByteArr
     return text;
 }
 
-int BackupService::exportTable(
-    ZipArchive &zip, const QString &table, const QString &folder, QString *errorText)
+void BackupService::advance(int done, int total)
+{
+    if (done % 100 != 0)
+        return;
+    Q_EMIT workProgress(done, total);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+}
+
+QString BackupService::entryErrorText(const QString &path, int error)
+{
+    switch (static_cast<ZipArchive::EntryError>(error)) {
+    case ZipArchive::EntryError::TooLarge:
+        return tr("%1 is too large to restore (more than 64 MiB).").arg(path);
+    case ZipArchive::EntryError::LargerThanDeclared:
+        return tr("%1 holds more data than the archive declares: the file is damaged or not a backup.").arg(path);
+    default:
+        return tr("%1 cannot be read: the archive is damaged.").arg(path);
+    }
+}
+
+int BackupService::exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText,
+    int *done, int total)
 {
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
@@ -250,6 +272,7 @@ int BackupService::exportTable(
         const QString id = idColumn >= 0 ? query.value(idColumn).toString() : QString();
         zip.addFile(pattern.arg(id), rowToJson(query, columns));
         ++count;
+        advance(++*done, total);
     }
     // A read that stops part-way (an I/O error, a corrupt page) must not pass
     // for the end of the table.
@@ -277,6 +300,15 @@ QByteArray BackupService::exportBackup(QString *errorText)
     static const char *const countKeys[tableCount] = { "accountCount", "categoryCount", "transactionCount",
         "splitLineCount", "recurringCount", "reconciliationCount" };
 
+    int total = 0;
+    for (const TableEntry &entry : tableEntries) {
+        QSqlQuery count(m_database->database());
+        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(entry.table))) && count.next())
+            total += count.value(0).toInt();
+    }
+    Q_EMIT workStarted(total);
+    int done = 0;
+
     ZipArchive zip;
     QJsonObject manifest;
     manifest.insert(QStringLiteral("version"), 1);
@@ -284,12 +316,13 @@ QByteArray BackupService::exportBackup(QString *errorText)
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'")));
     for (int i = 0; i < tableCount; ++i) {
         QString error;
-        const int count = exportTable(
-            zip, QString::fromLatin1(tableEntries[i].table), QString::fromLatin1(folders[i]), &error);
+        const int count = exportTable(zip, QString::fromLatin1(tableEntries[i].table),
+            QString::fromLatin1(folders[i]), &error, &done, total);
         if (count < 0) {
             endSnapshot();
             if (errorText)
                 *errorText = tr("The ledger could not be read for the backup: %1").arg(error);
+            Q_EMIT workProgress(total, total);
             return QByteArray();
         }
         manifest.insert(QString::fromLatin1(countKeys[i]), count);
@@ -298,6 +331,7 @@ QByteArray BackupService::exportBackup(QString *errorText)
 
     zip.addFile(manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
     QByteArray bytes = zip.finish();
+    Q_EMIT workProgress(total, total);
     if (bytes.isEmpty() && errorText)
         *errorText = tr("The backup archive could not be built.");
     return bytes;
@@ -421,27 +455,33 @@ BackupService::WriteOutcome BackupService::importRecord(
 BackupService::ImportResult BackupService::importBackup(const QByteArray &archive, ImportMode mode)
 {
     ImportResult result;
-    if (archive.isEmpty()) {
-        result.errors.append(tr("The backup file is empty."));
+    const auto reject = [&result](const QString &why) {
+        result.rejected = true;
+        result.errors.append(why);
         return result;
-    }
+    };
+    if (archive.isEmpty())
+        return reject(tr("The backup file is empty."));
     ZipArchive zip;
-    if (!zip.load(archive)) {
-        result.errors.append(tr("Failed to open ZIP archive"));
-        return result;
-    }
+    if (!zip.load(archive))
+        return reject(tr("Failed to open ZIP archive"));
     const int manifestIndex = zip.indexOf(manifestName);
-    const QByteArray manifestBytes = manifestIndex >= 0 ? zip.entryData(manifestIndex) : QByteArray();
-    if (manifestBytes.isEmpty()) {
-        result.errors.append(tr("Invalid backup: missing manifest.json"));
-        return result;
-    }
+    bool manifestRead = false;
+    ZipArchive::EntryError manifestError = ZipArchive::EntryError::None;
+    const QByteArray manifestBytes
+        = manifestIndex >= 0 ? zip.entryData(manifestIndex, &manifestRead, &manifestError) : QByteArray();
+    if (manifestIndex >= 0 && !manifestRead)
+        return reject(entryErrorText(manifestName, int(manifestError)));
+    if (manifestBytes.isEmpty())
+        return reject(tr("Invalid backup: missing manifest.json"));
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
     const int version = manifest.value(QLatin1String("version")).toInt(0);
-    if (version != 1) {
-        result.errors.append(tr("Unsupported backup version: %1").arg(version));
-        return result;
-    }
+    if (version != 1)
+        return reject(tr("Unsupported backup version: %1").arg(version));
+
+    const int total = zip.entryCount();
+    int done = 1; // the manifest
+    Q_EMIT workStarted(total);
 
     QString fatalError;
     const auto abort = [&]() {
@@ -451,6 +491,7 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
         failed.errors.append(
             tr("The backup could not be restored because of a database error; nothing was changed: %1")
                 .arg(fatalError));
+        Q_EMIT workProgress(total, total);
         return failed;
     };
 
@@ -492,9 +533,17 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
             const QString path = zip.entryName(i);
             if (!path.startsWith(prefix) || !path.endsWith(QLatin1String(".json")))
                 continue;
+            advance(++done, total);
             WriteOutcome outcome = WriteOutcome::Skipped;
             try {
-                const QJsonObject record = QJsonDocument::fromJson(zip.entryData(i)).object();
+                bool read = false;
+                ZipArchive::EntryError readError = ZipArchive::EntryError::None;
+                const QByteArray bytes = zip.entryData(i, &read, &readError);
+                if (!read) {
+                    result.errors.append(entryErrorText(path, int(readError)));
+                    continue;
+                }
+                const QJsonObject record = QJsonDocument::fromJson(bytes).object();
                 if (record.isEmpty()) {
                     result.errors.append(tr("%1: invalid JSON").arg(path));
                     continue;
@@ -542,5 +591,6 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
         fatalError = m_database->database().lastError().text();
         return abort();
     }
+    Q_EMIT workProgress(total, total);
     return result;
 }

@@ -38,6 +38,10 @@ public:
         // True when a database error stopped the restore and everything it had
         // written was rolled back; the counters are then 0.
         bool aborted = false;
+        // True when the file is not a backup this program can restore (not a
+        // ZIP archive, no readable manifest, another version); nothing was
+        // read and errors says why.
+        bool rejected = false;
 
         int totalImported() const;
         int totalSkipped() const;
@@ -56,15 +60,24 @@ public:
     // database error stops it, nothing (aborted set, error in errors).
     ImportResult importBackup(const QByteArray &archive, ImportMode mode);
 
+Q_SIGNALS:
+    // An export or restore of total records (archive entries) begins, and
+    // has done that many; between signals the window keeps painting.
+    void workStarted(int total);
+    void workProgress(int done, int total);
+
 private:
     enum class WriteOutcome { Written, Skipped, Failed, Fatal };
 
     struct TableState;
 
-    int exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText);
+    int exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText, int *done,
+        int total);
     // The current row as an indented JSON object, one member per column.
     static QByteArray rowToJson(const QSqlQuery &query, const QList<QByteArray> &columns);
     static QJsonObject resetSyncFields(const QJsonObject &record);
+    static QString entryErrorText(const QString &path, int error);
+    void advance(int done, int total);
     WriteOutcome importRecord(
         TableState &table, const QJsonObject &record, ImportMode mode, QString *fatalError);
 

@@ -175,7 +175,7 @@ std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
         month = dayFirst ? numbers[1] : numbers[0];
     }
     if (year >= 0 && year < 100)
-        year += year < 70 ? 2000 : 1900;
+        year += year < 50 ? 2000 : 1900;
     const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;

@@ -272,7 +272,7 @@ int RecurringService::pendingCount() const
     // The same rows as RecurringRepository::findDue, counted in SQL.
     QSqlQuery query(m_database->database());
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM recurring_transactions WHERE deleted_at IS NULL AND "
-                                 "is_active = 1 AND next_due_date <= ?"));
+                                 "is_active <> 0 AND next_due_date <= ?"));
     query.addBindValue(QDate::currentDate().toString(Qt::ISODate));
     if (query.exec() && query.next())
         return query.value(0).toInt();

@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // An invalid date binds NULL, which no stored date compares with.
@@ -17,21 +19,52 @@ QVariant dateBinding(const QDate &date)
 
 const QString accountFilter = QStringLiteral(" AND t.account_id = ?");
 
-// One (category, amount) pair per transaction, except that a split
-// transaction gives one pair per split line instead, so that it counts under
-// the categories it is split over. %1 is the account filter; %2 and %3 extra
-// conditions on the transaction and on the split line.
+// The currency of the account a row belongs to, as the account reader reads
+// it: any text other than the six known ones, or a missing account, is USD.
+const QString currencySql = QStringLiteral(
+    "CASE WHEN a.currency IN ('USD', 'EUR', 'GBP', 'CAD', 'AUD', 'JPY') THEN a.currency ELSE 'USD' END");
+
+Currency currencyOf(const QVariant &text)
+{
+    return currencyFromString(text.toString());
+}
+
+// The SQL list of the opening-balance payees, for an IN (...) condition.
+QString openingPayeesSql()
+{
+    QStringList quoted;
+    for (QString payee : ReportService::openingBalancePayees())
+        quoted << QLatin1Char('\'') + payee.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    return quoted.join(QLatin1String(", "));
+}
+
+// Leaves out the transaction that carries an account's opening balance: the
+// account form writes it under that payee, a QIF file as a transfer of the
+// account to itself, which the import stores without a link.
+QString notOpeningBalanceSql()
+{
+    static const QString sql
+        = QStringLiteral(" AND NOT (t.payee IN (%1) AND COALESCE(t.transfer_link_id, '') = '')")
+              .arg(openingPayeesSql());
+    return sql;
+}
+
+// One (account, category, amount) triple per transaction, except that a
+// split transaction gives one per split line instead, so that it counts
+// under the categories it is split over. %1 is the account filter; %2 and
+// %3 extra conditions on the transaction and on the split line.
 QString categoryLinesSql(bool withAccount, const QString &transactionCondition, const QString &lineCondition)
 {
     const QString account = withAccount ? accountFilter : QString();
     return QStringLiteral(
-        "SELECT t.category_id AS category_id, t.amount AS amount FROM transactions t "
+        "SELECT t.account_id AS account_id, t.category_id AS category_id, t.amount AS amount "
+        "FROM transactions t "
         "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?%1%2 "
-        "AND NOT (t.is_split = 1 AND EXISTS (SELECT 1 FROM split_lines s WHERE s.transaction_id = t.id)) "
+        "AND NOT (t.is_split <> 0 AND EXISTS (SELECT 1 FROM split_lines s WHERE s.transaction_id = t.id)) "
         "UNION ALL "
-        "SELECT s.category_id AS category_id, s.amount AS amount FROM transactions t "
-        "JOIN split_lines s ON s.transaction_id = t.id "
-        "WHERE t.deleted_at IS NULL AND t.is_split = 1 AND t.date >= ? AND t.date <= ?%1%3")
+        "SELECT t.account_id AS account_id, s.category_id AS category_id, s.amount AS amount "
+        "FROM transactions t JOIN split_lines s ON s.transaction_id = t.id "
+        "WHERE t.deleted_at IS NULL AND t.is_split <> 0 AND t.date >= ? AND t.date <= ?%1%3")
         .arg(account, transactionCondition, lineCondition);
 }
 
@@ -54,6 +87,14 @@ const QString groupNameSql = QStringLiteral("CASE WHEN c.id IS NULL THEN 'Uncate
 ReportService::ReportService(Database *database, QObject *parent) : QObject(parent), m_database(database)
 { }
 
+QStringList ReportService::openingBalancePayees()
+{
+    // The account form writes its translation; a ledger may hold any of them,
+    // whatever the language it is shown in today.
+    return { QStringLiteral("Opening Balance"), QStringLiteral("Anfangssaldo"), QStringLiteral("Saldo inicial"),
+        QStringLiteral("Solde initial"), QStringLiteral("\u958B\u59CB\u6B8B\u9AD8") };
+}
+
 QList<ReportService::AccountSummaryRow> ReportService::accountSummary() const
 {
     QList<AccountSummaryRow> rows;
@@ -62,8 +103,8 @@ QList<ReportService::AccountSummaryRow> ReportService::accountSummary() const
     // Summing per account first lets SQLite read the transactions in one pass.
     if (!query.exec(QStringLiteral(
             "SELECT a.name, a.account_type, a.starting_balance + COALESCE(s.cleared, 0), "
-            "COALESCE(s.uncleared, 0), a.starting_balance + COALESCE(s.total, 0) FROM accounts a "
-            "LEFT JOIN (SELECT account_id, SUM(CASE WHEN cleared = 1 THEN amount END) AS cleared, "
+            "COALESCE(s.uncleared, 0), a.starting_balance + COALESCE(s.total, 0), a.currency FROM accounts a "
+            "LEFT JOIN (SELECT account_id, SUM(CASE WHEN cleared <> 0 THEN amount END) AS cleared, "
             "SUM(CASE WHEN cleared = 0 THEN amount END) AS uncleared, SUM(amount) AS total "
             "FROM transactions WHERE deleted_at IS NULL GROUP BY account_id) s ON s.account_id = a.id "
             "WHERE a.deleted_at IS NULL ORDER BY a.sort_order, a.name")))
@@ -75,6 +116,7 @@ QList<ReportService::AccountSummaryRow> ReportService::accountSummary() const
         row.cleared = query.value(2).toLongLong();
         row.uncleared = query.value(3).toLongLong();
         row.balance = query.value(4).toLongLong();
+        row.currency = currencyOf(query.value(5));
         rows.append(row);
     }
     return rows;
@@ -84,18 +126,21 @@ QList<ReportService::MonthRow> ReportService::monthly(
     const QDate &from, const QDate &to, const QString &accountId, bool withoutTransfers) const
 {
     QList<MonthRow> rows;
-    QString sql
-        = QStringLiteral("SELECT strftime('%Y-%m', t.date) AS month, "
-                         "COALESCE(SUM(CASE WHEN t.amount > 0 THEN t.amount END), 0), "
-                         "COALESCE(SUM(CASE WHEN t.amount < 0 THEN t.amount END), 0) "
-                         "FROM transactions t WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?");
+    QString sql = QStringLiteral("SELECT strftime('%Y-%m', t.date) AS month, %1 AS currency, "
+                                 "COALESCE(SUM(CASE WHEN t.amount > 0 THEN t.amount END), 0), "
+                                 "COALESCE(SUM(CASE WHEN t.amount < 0 THEN t.amount END), 0) "
+                                 "FROM transactions t LEFT JOIN accounts a ON a.id = t.account_id "
+                                 "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?")
+                      .arg(currencySql);
     if (!accountId.isEmpty())
         sql += accountFilter;
-    if (withoutTransfers)
+    if (withoutTransfers) {
         // Written so that SQLite keeps to the date index instead of an OR
         // over the transfer-link index.
         sql += QStringLiteral(" AND COALESCE(t.transfer_link_id, '') = ''");
-    sql += QStringLiteral(" GROUP BY month ORDER BY month");
+        sql += notOpeningBalanceSql();
+    }
+    sql += QStringLiteral(" GROUP BY month, currency ORDER BY month, currency");
 
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
@@ -109,11 +154,17 @@ QList<ReportService::MonthRow> ReportService::monthly(
     while (query.next()) {
         MonthRow row;
         row.month = query.value(0).toString();
-        row.inflow = query.value(1).toLongLong();
-        row.outflow = query.value(2).toLongLong();
+        row.currency = currencyOf(query.value(1));
+        row.inflow = query.value(2).toLongLong();
+        row.outflow = query.value(3).toLongLong();
         row.net = row.inflow + row.outflow;
         rows.append(row);
     }
+    // Currency texts sort USD after the others; the enumeration's order reads
+    // better and keeps a one-currency ledger's rows as they were.
+    std::stable_sort(rows.begin(), rows.end(), [](const MonthRow &a, const MonthRow &b) {
+        return a.month == b.month ? int(a.currency) < int(b.currency) : a.month < b.month;
+    });
     return rows;
 }
 
@@ -133,23 +184,30 @@ QList<ReportService::CategoryAmountRow> ReportService::categorySpending(
     const QDate &from, const QDate &to, const QString &accountId) const
 {
     QList<CategoryAmountRow> rows;
-    const QString lines = categoryLinesSql(
-        !accountId.isEmpty(), QStringLiteral(" AND t.amount < 0"), QStringLiteral(" AND s.amount < 0"));
+    const QString lines = categoryLinesSql(!accountId.isEmpty(),
+        QStringLiteral(" AND t.amount < 0") + notOpeningBalanceSql(), QStringLiteral(" AND s.amount < 0"));
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 AS name, SUM(x.amount) AS total FROM (%2) x "
+    query.prepare(QStringLiteral("SELECT %1 AS group_name, %2 AS currency, SUM(x.amount) AS total FROM (%3) x "
                                  "LEFT JOIN categories c ON c.id = x.category_id "
-                                 "GROUP BY name ORDER BY total, name")
-                      .arg(groupNameSql, lines));
+                                 "LEFT JOIN accounts a ON a.id = x.account_id "
+                                 "GROUP BY group_name, currency ORDER BY total, group_name")
+                      .arg(groupNameSql, currencySql, lines));
     bindCategoryLines(query, from, to, accountId);
     if (!query.exec())
         return rows;
     while (query.next()) {
         CategoryAmountRow row;
         row.category = query.value(0).toString();
-        row.amount = query.value(1).toLongLong();
+        row.currency = currencyOf(query.value(1));
+        row.amount = query.value(2).toLongLong();
         rows.append(row);
     }
+    // Largest spending first within each currency; sums of two currencies
+    // are not compared with each other.
+    std::stable_sort(rows.begin(), rows.end(), [](const CategoryAmountRow &a, const CategoryAmountRow &b) {
+        return int(a.currency) < int(b.currency);
+    });
     return rows;
 }
 
@@ -157,11 +215,13 @@ QList<ReportService::PayeeRow> ReportService::payeeSummary(
     const QDate &from, const QDate &to, const QString &accountId) const
 {
     QList<PayeeRow> rows;
-    QString sql = QStringLiteral("SELECT t.payee, SUM(t.amount) AS total, COUNT(*) FROM transactions t "
-                                 "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?");
+    QString sql = QStringLiteral("SELECT t.payee, %1 AS currency, SUM(t.amount) AS total, COUNT(*) "
+                                 "FROM transactions t LEFT JOIN accounts a ON a.id = t.account_id "
+                                 "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?")
+                      .arg(currencySql);
     if (!accountId.isEmpty())
         sql += accountFilter;
-    sql += QStringLiteral(" GROUP BY t.payee ORDER BY total, t.payee");
+    sql += QStringLiteral(" GROUP BY t.payee, currency ORDER BY total, t.payee");
 
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
@@ -175,24 +235,29 @@ QList<ReportService::PayeeRow> ReportService::payeeSummary(
     while (query.next()) {
         PayeeRow row;
         row.payee = query.value(0).toString();
-        row.total = query.value(1).toLongLong();
-        row.count = query.value(2).toInt();
+        row.currency = currencyOf(query.value(1));
+        row.total = query.value(2).toLongLong();
+        row.count = query.value(3).toInt();
         rows.append(row);
     }
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const PayeeRow &a, const PayeeRow &b) { return int(a.currency) < int(b.currency); });
     return rows;
 }
 
 QList<ReportService::TaxRow> ReportService::taxReport(const QDate &from, const QDate &to) const
 {
     QList<TaxRow> rows;
-    const QString lines = categoryLinesSql(false, QString(), QString());
+    const QString lines = categoryLinesSql(false, notOpeningBalanceSql(), QString());
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT c.name, c.tax_category, SUM(x.amount) FROM (%1) x "
+    query.prepare(QStringLiteral("SELECT c.name, c.tax_category, %1 AS currency, SUM(x.amount) FROM (%2) x "
                                  "JOIN categories c ON c.id = x.category_id "
-                                 "WHERE c.is_tax_relevant = 1 "
-                                 "GROUP BY c.name, c.tax_category ORDER BY c.tax_category, c.name")
-                      .arg(lines));
+                                 "LEFT JOIN accounts a ON a.id = x.account_id "
+                                 "WHERE c.is_tax_relevant <> 0 "
+                                 "GROUP BY c.name, c.tax_category, currency "
+                                 "ORDER BY c.tax_category, c.name, currency")
+                      .arg(currencySql, lines));
     bindCategoryLines(query, from, to, QString());
     if (!query.exec())
         return rows;
@@ -200,7 +265,8 @@ QList<ReportService::TaxRow> ReportService::taxReport(const QDate &from, const Q
         TaxRow row;
         row.category = query.value(0).toString();
         row.taxCategory = query.value(1).toString();
-        row.amount = query.value(2).toLongLong();
+        row.currency = currencyOf(query.value(2));
+        row.amount = query.value(3).toLongLong();
         rows.append(row);
     }
     return rows;
@@ -210,26 +276,49 @@ QList<ReportService::TransactionRow> ReportService::transactionReport(
     const QDate &from, const QDate &to, const QString &accountId, const QString &categoryId) const
 {
     QList<TransactionRow> rows;
-    QString sql
-        = QStringLiteral("SELECT t.date, a.name, t.payee, c.name, t.memo, t.amount FROM transactions t "
-                         "LEFT JOIN accounts a ON a.id = t.account_id "
-                         "LEFT JOIN categories c ON c.id = t.category_id "
-                         "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?");
-    if (!accountId.isEmpty())
-        sql += accountFilter;
-    if (!categoryId.isEmpty())
-        sql += QStringLiteral(" AND t.category_id = ?");
-    sql += QStringLiteral(" ORDER BY t.date, t.payee");
+    // With a category: the transactions of that category and the matching
+    // lines of split transactions, each line with its own share and memo.
+    QString sql;
+    if (categoryId.isEmpty()) {
+        sql = QStringLiteral("SELECT t.date, a.name, t.payee, c.name, t.memo, t.amount, %1 "
+                             "FROM transactions t "
+                             "LEFT JOIN accounts a ON a.id = t.account_id "
+                             "LEFT JOIN categories c ON c.id = t.category_id "
+                             "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?")
+                  .arg(currencySql);
+        if (!accountId.isEmpty())
+            sql += accountFilter;
+    } else {
+        const QString account = accountId.isEmpty() ? QString() : accountFilter;
+        sql = QStringLiteral(
+            "SELECT x.date, a.name, x.payee, c.name, x.memo, x.amount, %1 FROM ("
+            "SELECT t.date AS date, t.account_id AS account_id, t.payee AS payee, t.category_id AS category_id, "
+            "t.memo AS memo, t.amount AS amount FROM transactions t "
+            "WHERE t.deleted_at IS NULL AND t.date >= ? AND t.date <= ?%2 AND t.category_id = ? "
+            "AND NOT (t.is_split <> 0 AND EXISTS (SELECT 1 FROM split_lines s WHERE s.transaction_id = t.id)) "
+            "UNION ALL "
+            "SELECT t.date, t.account_id, t.payee, s.category_id, COALESCE(NULLIF(s.memo, ''), t.memo), s.amount "
+            "FROM transactions t JOIN split_lines s ON s.transaction_id = t.id "
+            "WHERE t.deleted_at IS NULL AND t.is_split <> 0 AND t.date >= ? AND t.date <= ?%2 "
+            "AND s.category_id = ?) x "
+            "LEFT JOIN accounts a ON a.id = x.account_id "
+            "LEFT JOIN categories c ON c.id = x.category_id")
+                  .arg(currencySql, account);
+    }
+    sql += categoryId.isEmpty() ? QStringLiteral(" ORDER BY t.date, t.payee") : QStringLiteral(" ORDER BY 1, 3");
 
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
     query.prepare(sql);
-    query.addBindValue(dateBinding(from));
-    query.addBindValue(dateBinding(to));
-    if (!accountId.isEmpty())
-        query.addBindValue(accountId);
-    if (!categoryId.isEmpty())
-        query.addBindValue(categoryId);
+    const int parts = categoryId.isEmpty() ? 1 : 2;
+    for (int part = 0; part < parts; ++part) {
+        query.addBindValue(dateBinding(from));
+        query.addBindValue(dateBinding(to));
+        if (!accountId.isEmpty())
+            query.addBindValue(accountId);
+        if (!categoryId.isEmpty())
+            query.addBindValue(categoryId);
+    }
     if (!query.exec())
         return rows;
     while (query.next()) {
@@ -240,45 +329,50 @@ QList<ReportService::TransactionRow> ReportService::transactionReport(
         row.category = query.value(3).toString();
         row.memo = query.value(4).toString();
         row.amount = query.value(5).toLongLong();
+        row.currency = currencyOf(query.value(6));
         rows.append(row);
     }
     return rows;
 }
 
-QMap<QString, qint64> ReportService::categoryTotals(
+QMap<QPair<QString, int>, qint64> ReportService::categoryTotals(
     const QDate &from, const QDate &to, const QString &accountId) const
 {
-    QMap<QString, qint64> totals;
+    QMap<QPair<QString, int>, qint64> totals;
     const QString lines = categoryLinesSql(!accountId.isEmpty(), QString(), QString());
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 AS name, SUM(x.amount) FROM (%2) x "
-                                 "LEFT JOIN categories c ON c.id = x.category_id GROUP BY name")
-                      .arg(groupNameSql, lines));
+    query.prepare(QStringLiteral("SELECT %1 AS group_name, %2 AS currency, SUM(x.amount) FROM (%3) x "
+                                 "LEFT JOIN categories c ON c.id = x.category_id "
+                                 "LEFT JOIN accounts a ON a.id = x.account_id GROUP BY group_name, currency")
+                      .arg(groupNameSql, currencySql, lines));
     bindCategoryLines(query, from, to, accountId);
     if (!query.exec())
         return totals;
     while (query.next())
-        totals.insert(query.value(0).toString(), query.value(1).toLongLong());
+        totals.insert({ query.value(0).toString(), int(currencyOf(query.value(1))) }, query.value(2).toLongLong());
     return totals;
 }
 
 QList<ReportService::YearOverYearRow> ReportService::yearOverYear(const QDate &period1From,
     const QDate &period1To, const QDate &period2From, const QDate &period2To, const QString &accountId) const
 {
-    const QMap<QString, qint64> first = categoryTotals(period1From, period1To, accountId);
-    const QMap<QString, qint64> second = categoryTotals(period2From, period2To, accountId);
+    const auto first = categoryTotals(period1From, period1To, accountId);
+    const auto second = categoryTotals(period2From, period2To, accountId);
 
-    // QMap orders its keys by UTF-16 code units, the order of the rows.
-    QMap<QString, YearOverYearRow> merged;
+    // QMap orders its keys by name (UTF-16 code units), then currency: the
+    // order of the rows.
+    QMap<QPair<QString, int>, YearOverYearRow> merged;
     for (auto it = first.cbegin(); it != first.cend(); ++it) {
         YearOverYearRow &row = merged[it.key()];
-        row.category = it.key();
+        row.category = it.key().first;
+        row.currency = static_cast<Currency>(it.key().second);
         row.period1 = it.value();
     }
     for (auto it = second.cbegin(); it != second.cend(); ++it) {
         YearOverYearRow &row = merged[it.key()];
-        row.category = it.key();
+        row.category = it.key().first;
+        row.currency = static_cast<Currency>(it.key().second);
         row.period2 = it.value();
     }
     QList<YearOverYearRow> rows;
@@ -288,6 +382,17 @@ QList<ReportService::YearOverYearRow> ReportService::yearOverYear(const QDate &p
         rows.append(row);
     }
     return rows;
+}
+
+QString ReportService::spreadsheetText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QChar first = text.at(0);
+    if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
+        || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r'))
+        return QLatin1Char('\'') + text;
+    return text;
 }
 
 QString ReportService::toCsv(const QStringList &headers, const QList<QStringList> &rows)

@@ -126,9 +126,9 @@ void SampleDataService::insertAccount(const QString &id, const QString &name, co
 
 QString SampleDataService::insertTransaction(const QString &accountId, int dayOffset, const QString &payee,
     const QString &memo, qint64 amount, const QString &categoryId, const QString &checkNumber,
-    const QString &status, const QString &transferLink, const QString &transferDestination)
+    const QString &status, const QString &transferLink, const QString &transferDestination, const QString &ownId)
 {
-    const QString id = sampleId(QStringLiteral("txn"));
+    const QString id = ownId.isEmpty() ? sampleId(QStringLiteral("txn")) : ownId;
     const bool cleared = status == QLatin1String("C") || status == QLatin1String("R");
     const bool reconciled = status == QLatin1String("R");
     QSqlQuery query(m_database->database());
@@ -195,8 +195,10 @@ void SampleDataService::loadSampleData()
     insertAccount(visa, tr("Visa Rewards"), QStringLiteral("credit_card"), tr("Summit Bank"),
         QStringLiteral("7712"), 0, 2);
 
-    const QString linkA = sampleId(QStringLiteral("xfer"));
-    const QString linkB = sampleId(QStringLiteral("xfer"));
+    // The ids of the four transfer legs, made up front so that each leg can
+    // name the other: [0] checking, [1] savings; pair A, then pair B.
+    const QString legIds[2][2] = { { sampleId(QStringLiteral("txn")), sampleId(QStringLiteral("txn")) },
+        { sampleId(QStringLiteral("txn")), sampleId(QStringLiteral("txn")) } };
 
     const std::vector<SampleGroup> checkingGroups = {
         { QT_TR_NOOP("Brightpath Inc"), QT_TR_NOOP("Biweekly paycheck"), nullptr, "Salary / Wages",
@@ -264,7 +266,8 @@ void SampleDataService::loadSampleData()
     };
 
     // Each account's rows are written in ascending date order.
-    const auto writeAccount = [&](const QString &accountId, const std::vector<SampleGroup> &groups,
+    // side: 0 for checking, 1 for savings, -1 for an account without transfers.
+    const auto writeAccount = [&](const QString &accountId, const std::vector<SampleGroup> &groups, int side,
                                   const QString &transferDestination) {
         struct Row
         {
@@ -283,15 +286,17 @@ void SampleDataService::loadSampleData()
             const SamplePosting &posting = *row.posting;
             const QString category
                 = categoryId(categoryName(group.category), categoryName(group.categoryParent));
-            const QString link = posting.link == 'A' ? linkA : posting.link == 'B' ? linkB : QString();
+            const bool leg = posting.link != 0 && side >= 0;
+            const int pair = posting.link == 'B' ? 1 : 0;
             insertTransaction(accountId, posting.dayOffset, tr(group.payee), tr(group.memo), posting.amount,
                 category, posting.checkNumber ? QString::fromLatin1(posting.checkNumber) : QString(),
-                QString::fromLatin1(posting.status), link, link.isEmpty() ? QString() : transferDestination);
+                QString::fromLatin1(posting.status), leg ? legIds[1 - side][pair] : QString(),
+                leg ? transferDestination : QString(), leg ? legIds[side][pair] : QString());
         }
     };
-    writeAccount(checking, checkingGroups, savings);
-    writeAccount(savings, savingsGroups, checking);
-    writeAccount(visa, visaGroups, QString());
+    writeAccount(checking, checkingGroups, 0, savings);
+    writeAccount(savings, savingsGroups, 1, checking);
+    writeAccount(visa, visaGroups, -1, QString());
 
     insertRecurring(checking, tr("Pinecrest Apartments"), tr("Monthly rent"), -145000,
         categoryId(categoryName("Rent/Mortgage Payment"), categoryName("Housing")), QStringLiteral("monthly"),

@@ -37,7 +37,8 @@ private:
         const QString &institution, const QString &last4, qint64 startingBalance, int sortOrder);
     QString insertTransaction(const QString &accountId, int dayOffset, const QString &payee,
         const QString &memo, qint64 amount, const QString &categoryId, const QString &checkNumber,
-        const QString &status, const QString &transferLink, const QString &transferDestination);
+        const QString &status, const QString &transferLink, const QString &transferDestination,
+        const QString &ownId = QString()); // ownId: empty makes a new sample id
     void insertRecurring(const QString &accountId, const QString &payee, const QString &memo, qint64 amount,
         const QString &categoryId, const QString &frequency, int nextDueOffset);
 

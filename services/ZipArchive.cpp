@@ -1,224 +1,209 @@
 #include "ZipArchive.h"
 
-#include <QBuffer>
-#include <QtGui/private/qzipreader_p.h>
-#include <QtGui/private/qzipwriter_p.h>
+#include <QHash>
 
-#include <cstring>
+#include <limits>
+
+#include <zip.h>
+
+#include <memory>
 
 namespace {
 
-constexpr quint32 localHeaderSignature = 0x04034b50;
-constexpr quint32 centralHeaderSignature = 0x02014b50;
-constexpr quint32 endRecordSignature = 0x06054b50;
-constexpr int localHeaderSize = 30;
-constexpr int centralHeaderSize = 46;
-constexpr int endRecordSize = 22;
-
-quint16 readU16(const char *p)
+struct SourceDeleter
 {
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return quint16(u[0] | (u[1] << 8));
-}
+    void operator()(zip_source_t *source) const { zip_source_free(source); }
+};
+using SourcePtr = std::unique_ptr<zip_source_t, SourceDeleter>;
 
-quint32 readU32(const char *p)
+// Reads everything a source holds (after zip_close has written it).
+QByteArray readSource(zip_source_t *source)
 {
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
-}
-
-void writeU16(char *p, quint16 value)
-{
-    p[0] = char(value & 0xff);
-    p[1] = char(value >> 8);
-}
-
-void writeU32(char *p, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = char((value >> (8 * i)) & 0xff);
+    if (zip_source_open(source) < 0)
+        return QByteArray();
+    QByteArray bytes;
+    if (zip_source_seek(source, 0, SEEK_END) == 0) {
+        const zip_int64_t size = zip_source_tell(source);
+        if (size > 0 && size < std::numeric_limits<int>::max() && zip_source_seek(source, 0, SEEK_SET) == 0) {
+            bytes.resize(qsizetype(size));
+            if (zip_source_read(source, bytes.data(), zip_uint64_t(size)) != size)
+                bytes.clear();
+        }
+    }
+    zip_source_close(source);
+    return bytes;
 }
 
 } // namespace
 
 ZipArchive::ZipArchive() = default;
-ZipArchive::~ZipArchive() = default;
 
-void ZipArchive::startWriting()
+ZipArchive::~ZipArchive()
 {
-    m_written.clear();
-    m_buffer = std::make_unique<QBuffer>(&m_written);
-    m_buffer->open(QIODevice::WriteOnly);
-    m_writer = std::make_unique<QZipWriter>(m_buffer.get());
-    // Entries are stored, not deflated: Qt's writer sets up a fresh zlib
-    // stream (a quarter megabyte) per entry, which for a ledger of many small
-    // rows costs far more than the space it saves.
-    m_writer->setCompressionPolicy(QZipWriter::NeverCompress);
+    close();
+}
+
+void ZipArchive::close()
+{
+    if (m_zip) {
+        zip_discard(m_zip); // also frees the source it was opened on
+        m_zip = nullptr;
+        m_source = nullptr;
+    }
+    if (m_source) {
+        zip_source_free(m_source);
+        m_source = nullptr;
+    }
+    m_names.clear();
+    m_archive.clear();
 }
 
 void ZipArchive::addFile(const QString &name, const QByteArray &content)
 {
-    if (!m_writer)
-        startWriting();
-    // QBuffer grows its array to the exact size of each write, which makes
-    // many small entries quadratic; keep capacity ahead geometrically.
-    const qsizetype needed = m_written.size() + content.size() + name.size() * 3 + 128;
-    if (needed > m_written.capacity())
-        m_written.reserve(qMax(needed, m_written.capacity() * 2));
-    m_writer->addFile(name, content);
+    m_pending.append({ name, content });
 }
 
 QByteArray ZipArchive::finish()
 {
-    // An archive without entries still needs its end record.
-    if (!m_writer)
-        startWriting();
-    m_writer->close();
-    const bool ok = m_writer->status() == QZipWriter::NoError;
-    m_writer.reset();
-    m_buffer.reset();
-    QByteArray bytes = ok ? std::move(m_written) : QByteArray();
-    m_written = QByteArray();
-    bytes.squeeze();
-    return bytes;
+    // libzip writes nothing for an archive without entries; an empty ZIP is
+    // its end record alone.
+    if (m_pending.isEmpty())
+        return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+
+    zip_error_t error;
+    zip_error_init(&error);
+    SourcePtr target(zip_source_buffer_create(nullptr, 0, 0, &error));
+    zip_error_fini(&error);
+    if (!target)
+        return QByteArray();
+    // The archive writes into target; keep it alive past zip_close.
+    zip_source_keep(target.get());
+    zip_t *archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, nullptr);
+    if (!archive)
+        return QByteArray();
+
+    bool ok = true;
+    for (const auto &entry : std::as_const(m_pending)) {
+        // The content stays in m_pending until zip_close has written it.
+        zip_source_t *data = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
+        if (!data) {
+            ok = false;
+            break;
+        }
+        const zip_int64_t index = zip_file_add(archive, entry.first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(data);
+            ok = false;
+            break;
+        }
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+    }
+    if (!ok || zip_close(archive) < 0) {
+        zip_discard(archive);
+        m_pending.clear();
+        return QByteArray();
+    }
+    m_pending.clear();
+    return readSource(target.get());
 }
 
 bool ZipArchive::load(const QByteArray &archive)
 {
-    m_entries.clear();
-    m_archive.clear();
-    const qint64 size = archive.size();
-    if (size < endRecordSize)
+    close();
+    if (archive.isEmpty())
         return false;
-    const char *data = archive.constData();
-
-    // The end record sits in the last 22 bytes plus at most a 65535-byte
-    // comment; its comment must end exactly at the end of the data.
-    qint64 endPos = -1;
-    const qint64 lowest = qMax<qint64>(0, size - endRecordSize - 0xffff);
-    for (qint64 pos = size - endRecordSize; pos >= lowest; --pos) {
-        if (readU32(data + pos) == endRecordSignature
-            && pos + endRecordSize + readU16(data + pos + 20) == size) {
-            endPos = pos;
-            break;
-        }
-    }
-    if (endPos < 0)
-        return false;
-
-    const quint16 diskNumber = readU16(data + endPos + 4);
-    const quint16 directoryDisk = readU16(data + endPos + 6);
-    const quint16 countLow = readU16(data + endPos + 10);
-    const qint64 directorySize = readU32(data + endPos + 12);
-    const qint64 directoryOffset = readU32(data + endPos + 16);
-    if (diskNumber != 0 || directoryDisk != 0 || directoryOffset + directorySize > endPos)
-        return false;
-
-    // Walk the directory by its size, not by the 16-bit count.
-    QList<Entry> entries;
-    qint64 pos = directoryOffset;
-    const qint64 directoryEnd = directoryOffset + directorySize;
-    while (pos < directoryEnd) {
-        if (pos + centralHeaderSize > directoryEnd || readU32(data + pos) != centralHeaderSignature)
-            return false;
-        const int nameLength = readU16(data + pos + 28);
-        const int extraLength = readU16(data + pos + 30);
-        const int commentLength = readU16(data + pos + 32);
-        const qint64 recordEnd = pos + centralHeaderSize + nameLength + extraLength + commentLength;
-        if (recordEnd > directoryEnd)
-            return false;
-        Entry entry;
-        entry.centralOffset = pos;
-        entry.compressedSize = readU32(data + pos + 20);
-        entry.uncompressedSize = readU32(data + pos + 24);
-        entry.localOffset = readU32(data + pos + 42);
-        const QByteArray rawName(data + pos + centralHeaderSize, nameLength);
-        entry.name
-            = (readU16(data + pos + 8) & 0x0800) ? QString::fromUtf8(rawName) : QString::fromLatin1(rawName);
-        if (entry.localOffset + localHeaderSize > directoryOffset)
-            return false;
-        entries.append(entry);
-        pos = recordEnd;
-    }
-    if (pos != directoryEnd || quint16(entries.size() & 0xffff) != countLow)
-        return false;
-
     m_archive = archive;
-    m_entries = entries;
+    zip_error_t error;
+    zip_error_init(&error);
+    m_source = zip_source_buffer_create(m_archive.constData(), zip_uint64_t(m_archive.size()), 0, &error);
+    if (!m_source) {
+        zip_error_fini(&error);
+        close();
+        return false;
+    }
+    // The stricter checks also refuse data after the end record and a
+    // directory that disagrees with the entries' own headers.
+    m_zip = zip_open_from_source(m_source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_error_fini(&error);
+    if (!m_zip) {
+        close(); // the source is still ours when the open failed
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    if (count < 0 || count > std::numeric_limits<int>::max()) {
+        close();
+        return false;
+    }
+    m_names.reserve(qsizetype(count));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *name = zip_get_name(m_zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        m_names.append(name ? QString::fromUtf8(name) : QString());
+    }
     return true;
 }
 
 QString ZipArchive::entryName(int index) const
 {
-    return index >= 0 && index < m_entries.size() ? m_entries.at(index).name : QString();
+    return index >= 0 && index < m_names.size() ? m_names.at(index) : QString();
 }
 
 int ZipArchive::indexOf(const QString &name) const
 {
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).name == name)
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (m_names.at(i) == name)
             return i;
     }
     return -1;
 }
 
-QByteArray ZipArchive::entryData(int index, bool *ok) const
+QByteArray ZipArchive::entryData(int index, bool *ok, EntryError *error) const
 {
-    if (ok)
-        *ok = false;
-    if (index < 0 || index >= m_entries.size())
-        return QByteArray();
-    const Entry &entry = m_entries.at(index);
-    if (entry.uncompressedSize > maxEntrySize || entry.compressedSize > maxEntrySize)
-        return QByteArray();
-
-    const char *data = m_archive.constData();
-    const qint64 local = entry.localOffset;
-    if (readU32(data + local) != localHeaderSignature)
-        return QByteArray();
-    const qint64 payload = local + localHeaderSize + readU16(data + local + 26) + readU16(data + local + 28);
-    if (payload + entry.compressedSize > m_archive.size())
-        return QByteArray();
-    if (entry.compressedSize == 0 && entry.uncompressedSize == 0) {
+    const auto fail = [&](EntryError why) {
         if (ok)
-            *ok = true;
+            *ok = false;
+        if (error)
+            *error = why;
         return QByteArray();
+    };
+    if (!m_zip || index < 0 || index >= m_names.size())
+        return fail(EntryError::NoSuchEntry);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return fail(EntryError::Damaged);
+    if (stat.size > zip_uint64_t(maxEntrySize))
+        return fail(EntryError::TooLarge);
+    const qint64 declared = qint64(stat.size);
+
+    zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+    if (!file)
+        return fail(EntryError::Damaged);
+    // Read one byte past the declared size: data that goes on beyond it is
+    // refused at once instead of being inflated to the end.
+    QByteArray content(qsizetype(declared + 1), Qt::Uninitialized);
+    qint64 total = 0;
+    bool damaged = false;
+    while (total <= declared) {
+        const zip_int64_t n = zip_fread(file, content.data() + total, zip_uint64_t(declared + 1 - total));
+        if (n < 0) {
+            damaged = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        total += n;
     }
-
-    // Hand Qt's reader a one-entry archive of this entry alone (renamed to
-    // "e"), so that decompression never scans the other entries' names.
-    static const QByteArray shortName("e");
-    QByteArray single;
-    single.reserve(localHeaderSize + 1 + entry.compressedSize + centralHeaderSize + 1 + endRecordSize);
-    single.append(data + local, localHeaderSize);
-    writeU16(single.data() + 26, 1);
-    writeU16(single.data() + 28, 0);
-    single.append(shortName);
-    single.append(data + payload, entry.compressedSize);
-    const qint64 centralStart = single.size();
-    single.append(data + entry.centralOffset, centralHeaderSize);
-    char *central = single.data() + centralStart;
-    writeU16(central + 28, 1);
-    writeU16(central + 30, 0);
-    writeU16(central + 32, 0);
-    writeU32(central + 42, 0);
-    single.append(shortName);
-    char end[endRecordSize];
-    std::memset(end, 0, sizeof end);
-    writeU32(end, endRecordSignature);
-    writeU16(end + 8, 1);
-    writeU16(end + 10, 1);
-    writeU32(end + 12, quint32(single.size() - centralStart));
-    writeU32(end + 16, quint32(centralStart));
-    single.append(end, endRecordSize);
-
-    QBuffer buffer(&single);
-    buffer.open(QIODevice::ReadOnly);
-    QZipReader reader(&buffer);
-    const QByteArray content = reader.fileData(QString::fromLatin1(shortName));
-    if (content.size() != entry.uncompressedSize)
-        return QByteArray();
+    zip_fclose(file);
+    if (damaged)
+        return fail(EntryError::Damaged);
+    if (total > declared)
+        return fail(EntryError::LargerThanDeclared);
+    if (total < declared)
+        return fail(EntryError::Damaged);
+    content.resize(qsizetype(total));
     if (ok)
         *ok = true;
+    if (error)
+        *error = EntryError::None;
     return content;
 }

@@ -4,17 +4,15 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
+struct zip;
+struct zip_source;
 
-class QBuffer;
-class QZipWriter;
-
-// A ZIP archive held in memory, on top of Qt's private ZIP reader and writer.
-// Writing: addFile() for each entry, then finish(). Reading: load() checks
-// the end-of-central-directory record and walks the central directory
-// itself, because Qt's reader reports no error for bytes that are not an
-// archive, keeps only the 16-bit entry count of the end record (losing
-// entries beyond 65535) and finds entries by a linear scan of their names.
+// A ZIP archive held in memory, on libzip: ZIP64, any number of entries,
+// stored or deflated entries written by any tool. Writing: addFile() for each
+// entry, then finish(). Reading: load(), then the entries by index. An entry
+// is never read past the size its directory declares, nor past
+// maxEntrySize, so a crafted archive cannot make a read take unbounded
+// memory.
 class ZipArchive final
 {
 public:
@@ -24,38 +22,40 @@ public:
     ZipArchive(const ZipArchive &) = delete;
     ZipArchive &operator=(const ZipArchive &) = delete;
 
-    // Entries larger than this are refused when read.
+    // The largest entry that is read.
     static constexpr qint64 maxEntrySize = 64 * 1024 * 1024;
 
+    // Why an entry could not be read.
+    enum class EntryError {
+        None,
+        NoSuchEntry,
+        TooLarge, // it declares more than maxEntrySize
+        LargerThanDeclared, // its data holds more than it declares
+        Damaged, // unreadable data, a wrong checksum, an unknown method
+    };
+
+    // The entry is written as it is (stored, not deflated): deflating many
+    // small rows costs more time than the space it saves.
     void addFile(const QString &name, const QByteArray &content);
     // Ends the archive and returns its bytes; empty when writing failed.
     QByteArray finish();
 
-    // False when the bytes are not a complete ZIP archive (no valid end
-    // record, a central directory outside the data, or a truncated file).
+    // False when the bytes are not a readable ZIP archive.
     bool load(const QByteArray &archive);
-    int entryCount() const { return int(m_entries.size()); }
+    int entryCount() const { return int(m_names.size()); }
     QString entryName(int index) const;
     // -1 when no entry has the name.
     int indexOf(const QString &name) const;
-    // The uncompressed bytes; ok false when the entry cannot be read.
-    QByteArray entryData(int index, bool *ok = nullptr) const;
+    // The uncompressed bytes; ok false (and error, when given, the reason)
+    // when the entry cannot be read.
+    QByteArray entryData(int index, bool *ok = nullptr, EntryError *error = nullptr) const;
 
 private:
-    struct Entry
-    {
-        QString name;
-        qint64 centralOffset = 0; // of its central directory record
-        qint64 localOffset = 0;
-        qint64 compressedSize = 0;
-        qint64 uncompressedSize = 0;
-    };
+    void close();
 
-    void startWriting();
-
-    QByteArray m_written; // the buffer's storage, grown ahead of the writer
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QZipWriter> m_writer;
-    QByteArray m_archive;
-    QList<Entry> m_entries;
+    QList<QPair<QString, QByteArray>> m_pending; // entries to write
+    QByteArray m_archive; // the bytes being read; libzip reads them in place
+    zip_source *m_source = nullptr;
+    zip *m_zip = nullptr;
+    QList<QString> m_names;
 };

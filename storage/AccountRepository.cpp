@@ -26,7 +26,7 @@ Account readAccount(const QSqlQuery &q)
     a.accountNumberLast4 = q.value(5).toString();
     a.startingBalance = q.value(6).toLongLong();
     a.sortOrder = q.value(7).toInt();
-    a.isShared = q.value(8).toLongLong() != 0;
+    a.isShared = readFlag(q.value(8));
     a.version = q.value(9).toInt();
     a.syncStatus = syncStatusFromString(q.value(10).toString());
     a.serverId = q.value(11).toString();
@@ -90,6 +90,8 @@ QList<Account> AccountRepository::findPendingSync() const
 
 bool AccountRepository::insert(const Account &account)
 {
+    if (!checkInsertId("AccountRepository::insert", account.id))
+        return false;
     QSqlQuery q(m_database->database());
     q.prepare(QStringLiteral(
         "INSERT INTO accounts (id, name, account_type, currency, institution, "
@@ -180,8 +182,11 @@ bool AccountRepository::restore(const QString &id)
 bool AccountRepository::updateSortOrders(const QList<QPair<QString, int>> &orders)
 {
     // Through the Database wrapper so that a caller's open transaction nests
-    // as a savepoint instead of being rolled back by ours.
-    m_database->beginTransaction();
+    // as a savepoint instead of being rolled back by ours. Without a
+    // transaction of our own nothing is written: the orders would otherwise
+    // land half-way, or in a transaction that is not ours to end.
+    if (!m_database->beginTransaction())
+        return false;
     for (const auto &pair : orders) {
         QSqlQuery q(m_database->database());
         q.prepare(QStringLiteral("UPDATE accounts SET sort_order=?, updated_at=? WHERE id=?"));
@@ -194,7 +199,10 @@ bool AccountRepository::updateSortOrders(const QList<QPair<QString, int>> &order
             return false;
         }
     }
-    m_database->commit();
+    if (!m_database->commit()) {
+        m_database->rollback();
+        return false;
+    }
     Q_EMIT accountsChanged();
     return true;
 }

@@ -22,11 +22,11 @@ Category readCategory(const QSqlQuery &q)
     c.name = q.value(1).toString();
     c.type = categoryTypeFromString(q.value(2).toString());
     c.parentId = q.value(3).toString();
-    c.isTaxRelevant = q.value(4).toLongLong() != 0;
+    c.isTaxRelevant = readFlag(q.value(4));
     c.taxCategory = q.value(5).toString();
     c.icon = q.value(6).toString();
     c.color = q.value(7).toString();
-    c.isDefault = q.value(8).toLongLong() != 0;
+    c.isDefault = readFlag(q.value(8));
     c.accountId = q.value(9).toString();
     c.version = q.value(10).toInt();
     c.syncStatus = syncStatusFromString(q.value(11).toString());
@@ -117,6 +117,8 @@ QList<Category> CategoryRepository::findPendingSync() const
 
 bool CategoryRepository::insert(const Category &category)
 {
+    if (!checkInsertId("CategoryRepository::insert", category.id))
+        return false;
     QSqlQuery q(m_database->database());
     q.prepare(
         QStringLiteral("INSERT INTO categories (id, name, category_type, parent_id, is_tax_relevant, "

@@ -1,8 +1,10 @@
 #include "Database.h"
 
+#include "SqlValues.h"
 #include "StorageLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,14 +59,101 @@ Database::~Database()
     }
 }
 
+int Database::latestSchemaVersion()
+{
+    int latest = 0;
+    for (const Migration &migration : migrations)
+        latest = qMax(latest, migration.version);
+    return latest;
+}
+
+bool Database::refuse(OpenError error, const QString &text)
+{
+    m_openError = error;
+    m_openErrorText = text;
+    qCCritical(lcStorage).noquote() << "Failed to open database:" << m_path << text;
+    if (m_db.isOpen())
+        m_db.close();
+    return false;
+}
+
+// Looks at the file before anything is written to it: is it a ledger, is
+// it whole, and is its schema one this program knows?
+bool Database::inspectFile()
+{
+    QSqlQuery probe(m_db);
+    if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        const QSqlError error = probe.lastError();
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        probe.finish();
+        if (code == 26) // SQLITE_NOTADB
+            return refuse(OpenError::NotALedger, error.text());
+        if (code == 11) // SQLITE_CORRUPT
+            return refuse(OpenError::Damaged, error.text());
+        return refuse(OpenError::CannotOpen, error.text());
+    }
+    QStringList tables;
+    while (probe.next())
+        tables.append(probe.value(0).toString());
+    probe.finish();
+
+    // A file cut short (a copy that stopped half-way, a full disk) still has
+    // a readable first page; its header says how long it must be. A
+    // write-ahead log that is not empty may hold the rest, so only a file
+    // without one is measured.
+    QFile file(m_path);
+    const QFileInfo wal(m_path + QStringLiteral("-wal"));
+    if ((!wal.exists() || wal.size() == 0) && file.open(QIODevice::ReadOnly)) {
+        const QByteArray header = file.read(100);
+        if (header.size() == 100 && header.startsWith(QByteArray("SQLite format 3\0", 16))) {
+            const auto u16 = [&header](int at) { return (quint8(header[at]) << 8) | quint8(header[at + 1]); };
+            const auto u32 = [&header](int at) {
+                return (quint32(quint8(header[at])) << 24) | (quint32(quint8(header[at + 1])) << 16)
+                    | (quint32(quint8(header[at + 2])) << 8) | quint32(quint8(header[at + 3]));
+            };
+            const qint64 pageSize = u16(16) == 1 ? 65536 : u16(16);
+            const quint32 pages = u32(28);
+            // The page count is only kept up to date when these two agree.
+            if (pages > 0 && u32(24) == u32(92) && pageSize * pages > file.size())
+                return refuse(OpenError::Damaged,
+                    QStringLiteral("the file holds %1 of %2 bytes").arg(file.size()).arg(pageSize * pages));
+        }
+    }
+    if (tables.isEmpty())
+        return true; // a new ledger
+    if (!tables.contains(QStringLiteral("schema_version")))
+        return refuse(OpenError::NotALedger, QStringLiteral("no schema_version table"));
+
+    QSqlQuery version(m_db);
+    if (!version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !version.next()) {
+        const QString text = version.lastError().text();
+        version.finish();
+        return refuse(OpenError::Damaged, text);
+    }
+    m_fileSchemaVersion = version.value(0).toInt();
+    version.finish();
+    if (m_fileSchemaVersion > latestSchemaVersion())
+        return refuse(OpenError::NewerSchema,
+            QStringLiteral("schema version %1, newest known %2").arg(m_fileSchemaVersion).arg(latestSchemaVersion()));
+    return true;
+}
+
 bool Database::open(const QString &path)
 {
+    m_path = path;
+    m_openError = OpenError::None;
+    m_openErrorText.clear();
+    m_fileSchemaVersion = 0;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
+        m_openError = OpenError::CannotOpen;
+        m_openErrorText = m_db.lastError().text();
         qCCritical(lcStorage) << "Failed to open database:" << m_db.lastError().text();
         return false;
     }
+    if (!inspectFile())
+        return false;
     QSqlQuery pragma(m_db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
@@ -113,7 +202,14 @@ bool Database::runMigrations()
 
 bool Database::applyMigration(int version, const QString &name, const QString &sql)
 {
-    beginTransaction();
+    // Outside a transaction of its own a migration could stop half-way, or
+    // end up in a transaction someone else commits or rolls back.
+    if (!beginTransaction()) {
+        const QString error = m_db.lastError().text();
+        qCCritical(lcStorage) << "Migration" << version << "failed: cannot begin a transaction:" << error;
+        Q_EMIT migrationError(version, error);
+        return false;
+    }
     const QStringList statements = splitStatements(sql);
     for (const QString &statement : statements) {
         QSqlQuery query(m_db);
@@ -149,6 +245,35 @@ bool Database::applyMigration(int version, const QString &name, const QString &s
     qCInfo(lcStorage) << "Applied migration" << version << name;
     Q_EMIT migrationApplied(version, name);
     return true;
+}
+
+bool Database::checkWritable()
+{
+    // A real write that changes nothing: a read-only file, a full disk or a
+    // lock another program holds all refuse it.
+    if (!beginTransaction()) {
+        m_openError = OpenError::NotWritable;
+        m_openErrorText = m_db.lastError().text();
+        return false;
+    }
+    QSqlQuery touch(m_db);
+    const bool written = touch.exec(QStringLiteral(
+        "UPDATE schema_version SET name = name WHERE version = (SELECT MAX(version) FROM schema_version)"));
+    const QString error = touch.lastError().text();
+    touch.finish();
+    if (!written || !commit()) {
+        m_openError = OpenError::NotWritable;
+        m_openErrorText = written ? m_db.lastError().text() : error;
+        rollback();
+        qCCritical(lcStorage).noquote() << "The ledger cannot be written:" << m_path << m_openErrorText;
+        return false;
+    }
+    return true;
+}
+
+QString Database::lastWriteError()
+{
+    return SqlValues::lastFailureText();
 }
 
 QStringList Database::splitStatements(const QString &sql)

@@ -91,6 +91,8 @@ QList<Reconciliation> ReconciliationRepository::findPendingSync() const
 
 bool ReconciliationRepository::insert(const Reconciliation &reconciliation)
 {
+    if (!checkInsertId("ReconciliationRepository::insert", reconciliation.id))
+        return false;
     QSqlQuery q(m_database->database());
     q.prepare(
         QStringLiteral("INSERT INTO reconciliations (id, account_id, statement_date, statement_balance, "

@@ -29,8 +29,8 @@ RecurringTransaction readRecurring(const QSqlQuery &q)
     r.startDate = readDate(q.value(7));
     r.endDate = readOptionalDate(q.value(8));
     r.nextDueDate = readDate(q.value(9));
-    r.autoPost = q.value(10).toLongLong() != 0;
-    r.isActive = q.value(11).toLongLong() != 0;
+    r.autoPost = readFlag(q.value(10));
+    r.isActive = readFlag(q.value(11));
     r.transferDestAccountId = q.value(12).toString();
     r.version = q.value(13).toInt();
     r.syncStatus = syncStatusFromString(q.value(14).toString());
@@ -113,7 +113,7 @@ QList<RecurringTransaction> RecurringRepository::findDue() const
 {
     return selectRecurring(m_database->database(),
         QStringLiteral("SELECT %1 FROM recurring_transactions WHERE deleted_at IS NULL AND "
-                       "is_active = 1 AND next_due_date <= ?"),
+                       "is_active <> 0 AND next_due_date <= ?"),
         { QDate::currentDate().toString(Qt::ISODate) });
 }
 
@@ -125,6 +125,8 @@ QList<RecurringTransaction> RecurringRepository::findPendingSync() const
 
 bool RecurringRepository::insert(const RecurringTransaction &item)
 {
+    if (!checkInsertId("RecurringRepository::insert", item.id))
+        return false;
     warnOnBrokenDueDate("insert", item);
     QSqlQuery q(m_database->database());
     q.prepare(QStringLiteral(

@@ -39,6 +39,8 @@ QList<SplitLine> SplitLineRepository::findByTransaction(const QString &transacti
 
 bool SplitLineRepository::insert(const SplitLine &line)
 {
+    if (!checkInsertId("SplitLineRepository::insert", line.id))
+        return false;
     QSqlQuery q(m_database->database());
     q.prepare(
         QStringLiteral("INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "

@@ -190,9 +190,58 @@ std::optional<QDate> readOptionalDate(const QVariant &value)
     return parseDate(text);
 }
 
+bool readFlag(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return value.toLongLong() != 0;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble() != 0.0;
+    case QMetaType::QString: {
+        // The column's integer affinity has already turned numeric text into
+        // numbers; what is left compares unequal to 0 in SQL.
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        return !ok || number != 0.0;
+    }
+    default:
+        return true;
+    }
+}
+
+namespace {
+
+QString &lastFailure()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace
+
 void logFailure(const char *where, const QSqlQuery &query)
 {
-    qCWarning(lcStorage).nospace() << where << " failed: " << query.lastError().text();
+    lastFailure() = query.lastError().text();
+    qCWarning(lcStorage).nospace() << where << " failed: " << lastFailure();
+}
+
+QString lastFailureText()
+{
+    return lastFailure();
+}
+
+bool checkInsertId(const char *where, const QString &id)
+{
+    if (!id.isEmpty())
+        return true;
+    lastFailure() = QStringLiteral("the record has no id");
+    qCWarning(lcStorage).nospace() << where << " failed: " << lastFailure();
+    return false;
 }
 
 } // namespace SqlValues

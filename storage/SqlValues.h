@@ -31,7 +31,17 @@ QDateTime readTimestamp(const QVariant &value);
 std::optional<QDateTime> readOptionalTimestamp(const QVariant &value);
 std::optional<QDate> readOptionalDate(const QVariant &value);
 
-// Logs "<where> failed: <error text>" as a warning.
+// A stored flag: false for NULL and for a numeric zero, true for any other
+// value (2, -1, 0.5, a text), as SQLite's own "<> 0" tests it.
+bool readFlag(const QVariant &value);
+
+// Logs "<where> failed: <error text>" as a warning and keeps the text for
+// lastFailureText().
 void logFailure(const char *where, const QSqlQuery &query);
+// The error text of the last failed repository write (GUI thread only).
+QString lastFailureText();
+// True when the record has an id; otherwise logs "<where> failed:" with the
+// reason. A row without an id could never be found or updated again.
+bool checkInsertId(const char *where, const QString &id);
 
 } // namespace SqlValues

@@ -32,11 +32,11 @@ Transaction readTransaction(const QSqlQuery &q)
     t.amount = q.value(5).toLongLong();
     t.categoryId = q.value(6).toString();
     t.checkNumber = q.value(7).toString();
-    t.cleared = q.value(8).toLongLong() != 0;
-    t.reconciled = q.value(9).toLongLong() != 0;
+    t.cleared = readFlag(q.value(8));
+    t.reconciled = readFlag(q.value(9));
     t.transferLinkId = q.value(10).toString();
     t.transferDestAccountId = q.value(11).toString();
-    t.isSplit = q.value(12).toLongLong() != 0;
+    t.isSplit = readFlag(q.value(12));
     t.recurringId = q.value(13).toString();
     t.version = q.value(14).toInt();
     t.syncStatus = syncStatusFromString(q.value(15).toString());
@@ -336,8 +336,8 @@ QList<RegisterEntry> TransactionRepository::search(
             values.append(dateValue(filter.to));
         }
         if (filter.cleared.has_value()) {
-            sql += QLatin1String(" AND t.cleared = ?");
-            values.append(*filter.cleared ? 1 : 0);
+            // Any non-zero flag is cleared, as the row reader reads it.
+            sql += *filter.cleared ? QLatin1String(" AND t.cleared <> 0") : QLatin1String(" AND t.cleared = 0");
         }
         sql += QStringLiteral(" ORDER BY t.date DESC, t.created_at DESC LIMIT %1").arg(searchLimit);
 
@@ -403,6 +403,8 @@ void bindTransactionBody(QSqlQuery &q, const Transaction &t)
 
 bool TransactionRepository::insert(const Transaction &transaction)
 {
+    if (!checkInsertId("TransactionRepository::insert", transaction.id))
+        return false;
     QSqlDatabase &db = m_database->database();
     // The query's driver pointer is guarded: it turns null when the
     // connection it was prepared on goes away.

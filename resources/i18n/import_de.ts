@@ -43,5 +43,45 @@
         <source>Imported transaction</source>
         <translation>Importierte Buchung</translation>
     </message>
+    <message>
+        <source>The import could not start: %1</source>
+        <translation>Der Import konnte nicht beginnen: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be written, so nothing was imported: %2</source>
+        <translation>Zeile %1 konnte nicht gespeichert werden, daher wurde nichts importiert: %2</translation>
+    </message>
+    <message>
+        <source>The import could not be saved, so nothing was imported: %1</source>
+        <translation>Der Import konnte nicht gespeichert werden, daher wurde nichts importiert: %1</translation>
+    </message>
+    <message>
+        <source>An earlier imported transfer could not be linked, so nothing was imported: %1</source>
+        <translation>Eine früher importierte Umbuchung konnte nicht verknüpft werden, daher wurde nichts importiert: %1</translation>
+    </message>
+    <message>
+        <source>A split line of &quot;%1&quot; could not be written, so nothing was imported: %2</source>
+        <translation>Eine Aufteilungszeile von „%1“ konnte nicht gespeichert werden, daher wurde nichts importiert: %2</translation>
+    </message>
+    <message>
+        <source>A transfer could not be linked, so nothing was imported: %1</source>
+        <translation>Eine Umbuchung konnte nicht verknüpft werden, daher wurde nichts importiert: %1</translation>
+    </message>
+    <message>
+        <source>The import stopped, so nothing was imported.</source>
+        <translation>Der Import wurde abgebrochen, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created, so nothing was imported: %2</source>
+        <translation>Das Konto „%1“ konnte nicht angelegt werden, daher wurde nichts importiert: %2</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; could not be created, so nothing was imported: %2</source>
+        <translation>Die Kategorie „%1“ konnte nicht angelegt werden, daher wurde nichts importiert: %2</translation>
+    </message>
+    <message>
+        <source>The transaction &quot;%1&quot; of %2 could not be written, so nothing was imported: %3</source>
+        <translation>Die Buchung „%1“ vom %2 konnte nicht gespeichert werden, daher wurde nichts importiert: %3</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,45 @@
         <source>Imported transaction</source>
         <translation>Opération importée</translation>
     </message>
+    <message>
+        <source>The import could not start: %1</source>
+        <translation>L’importation n’a pas pu commencer : %1</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be written, so nothing was imported: %2</source>
+        <translation>La ligne %1 n’a pas pu être enregistrée ; rien n’a donc été importé : %2</translation>
+    </message>
+    <message>
+        <source>The import could not be saved, so nothing was imported: %1</source>
+        <translation>L’importation n’a pas pu être enregistrée ; rien n’a donc été importé : %1</translation>
+    </message>
+    <message>
+        <source>An earlier imported transfer could not be linked, so nothing was imported: %1</source>
+        <translation>Un virement importé précédemment n’a pas pu être lié ; rien n’a donc été importé : %1</translation>
+    </message>
+    <message>
+        <source>A split line of &quot;%1&quot; could not be written, so nothing was imported: %2</source>
+        <translation>Une ligne de ventilation de « %1 » n’a pas pu être enregistrée ; rien n’a donc été importé : %2</translation>
+    </message>
+    <message>
+        <source>A transfer could not be linked, so nothing was imported: %1</source>
+        <translation>Un virement n’a pas pu être lié ; rien n’a donc été importé : %1</translation>
+    </message>
+    <message>
+        <source>The import stopped, so nothing was imported.</source>
+        <translation>L’importation s’est interrompue ; rien n’a donc été importé.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created, so nothing was imported: %2</source>
+        <translation>Le compte « %1 » n’a pas pu être créé ; rien n’a donc été importé : %2</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; could not be created, so nothing was imported: %2</source>
+        <translation>La catégorie « %1 » n’a pas pu être créée ; rien n’a donc été importé : %2</translation>
+    </message>
+    <message>
+        <source>The transaction &quot;%1&quot; of %2 could not be written, so nothing was imported: %3</source>
+        <translation>La transaction « %1 » du %2 n’a pas pu être enregistrée ; rien n’a donc été importé : %3</translation>
+    </message>
 </context>
 </TS>

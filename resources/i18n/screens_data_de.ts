@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation>Hinweise:</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -400,6 +404,10 @@
         <translation>Der Bericht konnte nicht unter %1 gespeichert werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
     </message>
 </context>
 </TS>

@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -397,6 +401,10 @@
         <source>The report could not be saved to %1.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

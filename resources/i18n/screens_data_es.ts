@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation>Notas:</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -400,6 +404,10 @@
         <translation>No se pudo guardar el informe en %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Total (%1)</translation>
     </message>
 </context>
 </TS>

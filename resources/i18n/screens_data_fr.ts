@@ -222,6 +222,10 @@
         <source>Notes:</source>
         <translation>Remarques :</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -400,6 +404,10 @@
         <translation>Impossible d’enregistrer le rapport dans %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Total (%1)</translation>
     </message>
 </context>
 </TS>

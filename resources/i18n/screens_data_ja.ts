@@ -213,6 +213,10 @@
         <source>Notes:</source>
         <translation>注記:</translation>
     </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>何もインポートされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ReportsScreen</name>
@@ -391,6 +395,10 @@
         <translation>レポートを %1 に保存できませんでした。
 
 %2</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>合計 (%1)</translation>
     </message>
 </context>
 </TS>

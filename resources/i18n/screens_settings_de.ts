@@ -441,5 +441,28 @@ Fortfahren?</translation>
         <source>Import Complete</source>
         <translation>Import abgeschlossen</translation>
     </message>
+    <message>
+        <source>Writing the backup...</source>
+        <translation>Sicherung wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Sicherung wird wiederhergestellt …</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from %1:
+
+%2</source>
+        <translation>Aus %1 wurde nichts wiederhergestellt:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -441,5 +441,28 @@ Se produjeron %n errores.</numerusform>
         <source>Import Complete</source>
         <translation>Importación completada</translation>
     </message>
+    <message>
+        <source>Writing the backup...</source>
+        <translation>Escribiendo la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restaurando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from %1:
+
+%2</source>
+        <translation>No se restauró nada de %1:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and %n more.</source>
+        <translation>
+            <numerusform>...y %n más.</numerusform>
+            <numerusform>...y %n más.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -441,5 +441,28 @@ Continuer ?</translation>
         <source>Import Complete</source>
         <translation>Importation terminée</translation>
     </message>
+    <message>
+        <source>Writing the backup...</source>
+        <translation>Écriture de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restauration de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from %1:
+
+%2</source>
+        <translation>Rien n’a été restauré depuis %1 :
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -438,5 +438,27 @@ Continue?</source>
         <source>Import Complete</source>
         <translation>インポート完了</translation>
     </message>
+    <message>
+        <source>Writing the backup...</source>
+        <translation>バックアップを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>バックアップを復元しています...</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from %1:
+
+%2</source>
+        <translation>%1 からは何も復元されませんでした:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and %n more.</source>
+        <translation>
+            <numerusform>...ほか %n 件。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

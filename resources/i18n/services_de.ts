@@ -47,6 +47,18 @@
         <source>%1: unexpected error</source>
         <translation>%1: unerwarteter Fehler</translation>
     </message>
+    <message>
+        <source>%1 is too large to restore (more than 64 MiB).</source>
+        <translation>%1 ist zu groß zum Wiederherstellen (mehr als 64 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 holds more data than the archive declares: the file is damaged or not a backup.</source>
+        <translation>%1 enthält mehr Daten, als das Archiv angibt: Die Datei ist beschädigt oder keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the archive is damaged.</source>
+        <translation>%1 kann nicht gelesen werden: Das Archiv ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>CategoryService</name>

@@ -47,6 +47,18 @@
         <source>%1: unexpected error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is too large to restore (more than 64 MiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more data than the archive declares: the file is damaged or not a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the archive is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryService</name>

@@ -47,6 +47,18 @@
         <source>%1: unexpected error</source>
         <translation>%1: error inesperado</translation>
     </message>
+    <message>
+        <source>%1 is too large to restore (more than 64 MiB).</source>
+        <translation>%1 es demasiado grande para restaurarlo (más de 64 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 holds more data than the archive declares: the file is damaged or not a backup.</source>
+        <translation>%1 contiene más datos de los que declara el archivo: el fichero está dañado o no es una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the archive is damaged.</source>
+        <translation>No se puede leer %1: el archivo está dañado.</translation>
+    </message>
 </context>
 <context>
     <name>CategoryService</name>

@@ -47,6 +47,18 @@
         <source>%1: unexpected error</source>
         <translation>%1 : erreur inattendue</translation>
     </message>
+    <message>
+        <source>%1 is too large to restore (more than 64 MiB).</source>
+        <translation>%1 est trop volumineux pour être restauré (plus de 64 Mio).</translation>
+    </message>
+    <message>
+        <source>%1 holds more data than the archive declares: the file is damaged or not a backup.</source>
+        <translation>%1 contient plus de données que l’archive ne l’indique : le fichier est endommagé ou n’est pas une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the archive is damaged.</source>
+        <translation>Impossible de lire %1 : l’archive est endommagée.</translation>
+    </message>
 </context>
 <context>
     <name>CategoryService</name>

@@ -47,6 +47,18 @@
         <source>%1: unexpected error</source>
         <translation>%1: 予期しないエラーです</translation>
     </message>
+    <message>
+        <source>%1 is too large to restore (more than 64 MiB).</source>
+        <translation>%1 は大きすぎて復元できません (64 MiB 超)。</translation>
+    </message>
+    <message>
+        <source>%1 holds more data than the archive declares: the file is damaged or not a backup.</source>
+        <translation>%1 にはアーカイブの記載より多くのデータがあります。ファイルが壊れているか、バックアップではありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the archive is damaged.</source>
+        <translation>%1 を読み取れません。アーカイブが壊れています。</translation>
+    </message>
 </context>
 <context>
     <name>CategoryService</name>

@@ -30,6 +30,10 @@ private Q_SLOTS:
     void missingFile();
     void duplicates();
     void dateFormats();
+    void datesReadOneWayPerFile_data();
+    void datesReadOneWayPerFile();
+    void decimalCommaAmounts_data();
+    void decimalCommaAmounts();
     void unreadableAmountIsSkippedWithItsLine();
     void shortRowsAndBadDates();
     void categories();
@@ -227,6 +231,82 @@ void TestImportCsv::dateFormats()
     QCOMPARE(dates.value(QStringLiteral("G")), QDate(1950, 12, 31));
 }
 
+void TestImportCsv::datesReadOneWayPerFile_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("second");
+
+    const QByteArray dayFirst("24/03/2022,A,1\n08/04/2022,B,1\n");
+    const QByteArray monthFirst("03/24/2022,A,1\n08/04/2022,B,1\n");
+    QTest::newRow("day-first, detected") << dayFirst << QString() << QDate(2022, 3, 24) << QDate(2022, 4, 8);
+    QTest::newRow("day-first, month-first format chosen")
+        << dayFirst << QStringLiteral("MM/dd/yyyy") << QDate(2022, 3, 24) << QDate(2022, 4, 8);
+    QTest::newRow("day-first row after the ambiguous one")
+        << QByteArray("08/04/2022,A,1\n24/03/2022,B,1\n") << QString() << QDate(2022, 4, 8)
+        << QDate(2022, 3, 24);
+    QTest::newRow("day-first, two-digit years")
+        << QByteArray("24/03/22,A,1\n08/04/22,B,1\n") << QString() << QDate(2022, 3, 24) << QDate(2022, 4, 8);
+    QTest::newRow("month-first, detected")
+        << monthFirst << QString() << QDate(2022, 3, 24) << QDate(2022, 8, 4);
+    QTest::newRow("month-first, day-first format chosen")
+        << monthFirst << QStringLiteral("dd/MM/yyyy") << QDate(2022, 3, 24) << QDate(2022, 8, 4);
+    QTest::newRow("nothing tells: month first")
+        << QByteArray("08/04/2022,A,1\n2022-04-09,B,1\n") << QString() << QDate(2022, 8, 4)
+        << QDate(2022, 4, 9);
+    QTest::newRow("a given day-first format without contrary rows")
+        << QByteArray("08/04/2022,A,1\n09/04/2022,B,1\n") << QStringLiteral("dd/MM/yyyy") << QDate(2022, 4, 8)
+        << QDate(2022, 4, 9);
+}
+
+// A bank writes every date of a file one way: a row that can only be read
+// day-first (24/03) tells how the ambiguous rows (08/04) are meant.
+void TestImportCsv::datesReadOneWayPerFile()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, format);
+    QFETCH(QDate, first);
+    QFETCH(QDate, second);
+    const QString path = writeFile(QStringLiteral("order.csv"), csv);
+    Mapping mapping;
+    mapping.hasHeader = false;
+    mapping.dateFormat = format;
+    QCOMPARE(m_service->importCsv(path, m_account, mapping).imported, 2);
+    QHash<QString, QDate> dates;
+    for (const Transaction &t : rows(m_account))
+        dates.insert(t.payee, t.date);
+    QCOMPARE(dates.value(QStringLiteral("A")), first);
+    QCOMPARE(dates.value(QStringLiteral("B")), second);
+}
+
+void TestImportCsv::decimalCommaAmounts_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<qint64>("amount");
+
+    QTest::newRow("decimal comma") << QByteArray("\"12,50\"") << qint64(1250);
+    QTest::newRow("dot groups, decimal comma") << QByteArray("\"1.234,56\"") << qint64(123456);
+    QTest::newRow("negative decimal comma") << QByteArray("\"-1.234,56\"") << qint64(-123456);
+    QTest::newRow("blank groups, decimal comma") << QByteArray("\"1 234,56\"") << qint64(123456);
+    QTest::newRow("comma groups, decimal point") << QByteArray("\"1,234.56\"") << qint64(123456);
+    QTest::newRow("comma group alone") << QByteArray("\"1,234\"") << qint64(123400);
+    QTest::newRow("decimal point") << QByteArray("-12.50") << qint64(-1250);
+    QTest::newRow("euro sign") << QByteArray("\"\xe2\x82\xac 3,05\"") << qint64(305);
+    QTest::newRow("parentheses") << QByteArray("(5.00)") << qint64(-500);
+}
+
+void TestImportCsv::decimalCommaAmounts()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(qint64, amount);
+    const QString path = writeFile(QStringLiteral("comma.csv"), "Date,Payee,Amount\n01/02/2024,Shop," + cell + "\n");
+    const ImportService::ImportResult result = m_service->importCsv(path, m_account, Mapping());
+    QCOMPARE(result.unparseable, 0);
+    QCOMPARE(result.imported, 1);
+    QCOMPARE(rows(m_account).at(0).amount, amount);
+}
+
 void TestImportCsv::unreadableAmountIsSkippedWithItsLine()
 {
     const QString path = writeFile(QStringLiteral("a.csv"),
@@ -383,8 +463,8 @@ void TestImportCsv::realFiles()
     for (const Transaction &t : rows(m_account))
         byAmount.insert(t.amount, t);
     QCOMPARE(byAmount.value(283).date, QDate(2022, 3, 24));
-    // Ambiguous 08/04/2022 reads month-first.
-    QCOMPARE(byAmount.value(269).date, QDate(2022, 8, 4));
+    // The file holds day-first dates, so the ambiguous 08/04/2022 is too.
+    QCOMPARE(byAmount.value(269).date, QDate(2022, 4, 8));
     QCOMPARE(byAmount.value(-100000).date, QDate(2022, 7, 29));
     QVERIFY(byAmount.value(283).payee.contains(QStringLiteral("campa\u00F1a")));
 

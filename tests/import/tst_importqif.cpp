@@ -34,8 +34,9 @@ private Q_SLOTS:
     void unmappedSources();
     void categoriesFromListsAndLines();
     void importingTwiceWritesNothing();
-    void splitTransferLegsAreKept();
-    void splitTransferLegMatchesRecordInRun();
+    void splitLinesAddUp();
+    void splitTransferCountsMoneyOnce_data();
+    void splitTransferCountsMoneyOnce();
     void progressSignals();
     void scan();
     void badInput_data();
@@ -259,7 +260,7 @@ void TestImportQif::importingTwiceWritesNothing()
     QCOMPARE(rows(m_checking).at(0).transferLinkId, rows(m_savings).at(0).id);
 }
 
-void TestImportQif::splitTransferLegsAreKept()
+void TestImportQif::splitLinesAddUp()
 {
     const QString path = writeFile(QStringLiteral("s.qif"),
         "!Account\nNChecking\n^\n!Type:Bank\nD03/01/2024\nT-800\nPLandlord\nL--Split--\n"
@@ -268,8 +269,7 @@ void TestImportQif::splitTransferLegsAreKept()
     const Result result = run({ path },
         Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
     QCOMPARE(result.databaseErrors, 0);
-    QCOMPARE(result.imported, 3); // two records and the leg in Savings
-    QCOMPARE(result.transfersLinked, 1);
+    QCOMPARE(result.imported, 2);
 
     Transaction split;
     for (const Transaction &t : rows(m_checking)) {
@@ -291,35 +291,59 @@ void TestImportQif::splitTransferLegsAreKept()
     QCOMPARE(transfer->type, CategoryType::Transfer);
     QCOMPARE(m_categories->findById(lines.at(1).categoryId)->name, QStringLiteral("Food"));
     QCOMPARE(lines.at(3).amount, qint64(-2000));
-
-    const QList<Transaction> savings = rows(m_savings);
-    QCOMPARE(savings.size(), 1);
-    QCOMPARE(savings.at(0).amount, qint64(50000));
-    QCOMPARE(savings.at(0).transferLinkId, split.id);
-    QCOMPARE(savings.at(0).transferDestAccountId, m_checking);
-
-    // Without Savings in the map the split line stays, no money moves.
-    const QString elsewhere = makeAccount(QStringLiteral("Other"));
-    const Result unmapped = run({ path }, Map { { QStringLiteral("Checking"), elsewhere } });
-    QCOMPARE(unmapped.imported, 2);
-    QCOMPARE(rows(m_savings).size(), 1);
 }
 
-void TestImportQif::splitTransferLegMatchesRecordInRun()
+void TestImportQif::splitTransferCountsMoneyOnce_data()
 {
+    QTest::addColumn<QString>("savingsDate");
+    QTest::addColumn<bool>("sameRun");
+    QTest::newRow("deposit on another day, same run") << QStringLiteral("03/03/2024") << true;
+    QTest::newRow("deposit on the same day, same run") << QStringLiteral("03/01/2024") << true;
+    QTest::newRow("deposit on another day, later run") << QStringLiteral("03/03/2024") << false;
+    QTest::newRow("deposit on the same day, later run") << QStringLiteral("03/01/2024") << false;
+    QTest::newRow("no deposit record") << QString() << true;
+}
+
+// A split line [Savings] names where that share of the money went; the
+// Savings account's own record of it is the only place it is counted there.
+// A whole transaction is never linked to a split transaction.
+void TestImportQif::splitTransferCountsMoneyOnce()
+{
+    QFETCH(QString, savingsDate);
+    QFETCH(bool, sameRun);
     const QString checking = writeFile(QStringLiteral("sc.qif"),
-        "!Account\nNChecking\n^\n!Type:Bank\nD03/01/"
-        "2024\nT-750\nPLandlord\nS[Savings]\n$-500\nSFood\n$-250\n^\n");
+        "!Account\nNChecking\n^\n!Type:Bank\nD03/01/2024\nT-750\nPLandlord\n"
+        "S[Savings]\nERent share\n$-500\nSFood\n$-250\n^\n");
     const QString savings = writeFile(QStringLiteral("ss.qif"),
-        "!Account\nNSavings\n^\n!Type:Bank\nD03/01/2024\nT500\nPLandlord\nL[Checking]\n^\n");
-    const Result result = run({ checking, savings },
-        Map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } });
-    QCOMPARE(result.imported, 2);
-    QCOMPARE(result.transfersLinked, 1);
-    const QList<Transaction> legs = rows(m_savings);
-    QCOMPARE(legs.size(), 1); // the record itself, no second leg
-    QCOMPARE(legs.at(0).transferLinkId, rows(m_checking).at(0).id);
-    QVERIFY(legs.at(0).memo.isEmpty());
+        "!Account\nNSavings\n^\n!Type:Bank\nD" + savingsDate.toLatin1()
+            + "\nT500\nPLandlord\nL[Checking]\n^\n");
+    const Map map { { QStringLiteral("Checking"), m_checking }, { QStringLiteral("Savings"), m_savings } };
+    if (savingsDate.isEmpty()) {
+        QCOMPARE(run({ checking }, map).imported, 1);
+    } else if (sameRun) {
+        QCOMPARE(run({ checking, savings }, map).imported, 2);
+    } else {
+        QCOMPARE(run({ checking }, map).imported, 1);
+        QCOMPARE(run({ savings }, map).imported, 1);
+    }
+
+    const QList<Transaction> checkingRows = rows(m_checking);
+    QCOMPARE(checkingRows.size(), 1);
+    const Transaction split = checkingRows.at(0);
+    QVERIFY(split.isSplit);
+    QCOMPARE(split.amount, qint64(-75000));
+    QVERIFY(split.transferLinkId.isEmpty());
+    const QList<SplitLine> lines = m_splitLines->findByTransaction(split.id);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).memo, transferMarker(QStringLiteral("Savings")) + QStringLiteral(" Rent share"));
+
+    const QList<Transaction> savingsRows = rows(m_savings);
+    QCOMPARE(savingsRows.size(), savingsDate.isEmpty() ? 0 : 1);
+    for (const Transaction &deposit : savingsRows) {
+        QCOMPARE(deposit.amount, qint64(50000));
+        QVERIFY(deposit.transferLinkId.isEmpty());
+        QVERIFY(deposit.transferLinkId != split.id);
+    }
 }
 
 void TestImportQif::progressSignals()
@@ -420,7 +444,7 @@ void TestImportQif::realFiles()
 {
     const QString data = QStringLiteral(IMPORT_TEST_DATA "/");
 
-    // A split whose first line is a transfer leg to another account.
+    // A split whose first line is a transfer to another account.
     const QString split = data + QStringLiteral("quiffen-test_split.qif");
     const QString other = makeAccount(QStringLiteral("An Account"));
     const Result splitResult
@@ -435,8 +459,8 @@ void TestImportQif::realFiles()
     for (const SplitLine &line : m_splitLines->findByTransaction(splitTx.id))
         sum += line.amount;
     QCOMPARE(sum, qint64(-1000));
-    QCOMPARE(rows(other).size(), 1);
-    QCOMPARE(rows(other).at(0).amount, qint64(900));
+    // The transfer line names the other account; it writes nothing there.
+    QVERIFY(rows(other).isEmpty());
 
     // A desktop export: category list, opening balance as a self-transfer,
     // a split with a class and a 0.00 line, memorized records.

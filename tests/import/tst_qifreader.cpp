@@ -88,8 +88,11 @@ void TestQifReader::dates_data()
     const int dmy = int(QifDateOrder::DayFirst);
     QTest::newRow("apostrophe year") << "12/25'05" << mdy << QDate(2005, 12, 25);
     QTest::newRow("short year") << "12/25/05" << mdy << QDate(2005, 12, 25);
-    QTest::newRow("pivot 70") << "1/2/70" << mdy << QDate(1970, 1, 2);
-    QTest::newRow("pivot 69") << "1/2/69" << mdy << QDate(2069, 1, 2);
+    // The same two-digit year rule as the CSV import: 00-49 are 20xx.
+    QTest::newRow("two-digit 49") << "12/31/49" << mdy << QDate(2049, 12, 31);
+    QTest::newRow("two-digit 50") << "1/1/50" << mdy << QDate(1950, 1, 1);
+    QTest::newRow("two-digit 69") << "1/2/69" << mdy << QDate(1969, 1, 2);
+    QTest::newRow("two-digit 00") << "2/29/00" << mdy << QDate(2000, 2, 29);
     QTest::newRow("iso whatever order") << "2024-03-05" << dmy << QDate(2024, 3, 5);
     QTest::newRow("day first") << "25.12.2005" << dmy << QDate(2005, 12, 25);
     QTest::newRow("padded blanks") << "1/ 1'00" << mdy << QDate(2000, 1, 1);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -78,6 +79,89 @@ QByteArray archiveOf(const QList<QPair<QString, QByteArray>> &entries, bool with
     return zip.finish();
 }
 
+void putU16(QByteArray &out, quint16 value)
+{
+    out.append(char(value & 0xff));
+    out.append(char(value >> 8));
+}
+
+void putU32(QByteArray &out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+struct CraftedEntry
+{
+    QString name;
+    QByteArray content; // deflated into the archive
+    quint32 declaredSize; // what the headers say it inflates to
+};
+
+// A ZIP archive written by hand, so that an entry's headers can declare a
+// size its deflated data does not have.
+QByteArray craftedArchive(const QList<CraftedEntry> &entries)
+{
+    QByteArray archive;
+    QByteArray directory;
+    for (const CraftedEntry &entry : entries) {
+        // qCompress gives a 4-byte length, a zlib header and an Adler-32
+        // trailer around the raw deflate stream that ZIP holds.
+        const QByteArray zlib = qCompress(entry.content, 9);
+        const QByteArray deflated = zlib.mid(6, zlib.size() - 10);
+        const QByteArray name = entry.name.toUtf8();
+        const quint32 offset = quint32(archive.size());
+        const auto header = [&](QByteArray &out, bool central) {
+            putU32(out, central ? 0x02014b50 : 0x04034b50);
+            if (central)
+                putU16(out, 20);
+            putU16(out, 20);
+            putU16(out, 0);
+            putU16(out, 8); // deflate
+            putU16(out, 0);
+            putU16(out, 0x21);
+            putU32(out, crc32(entry.content));
+            putU32(out, quint32(deflated.size()));
+            putU32(out, entry.declaredSize);
+            putU16(out, quint16(name.size()));
+            putU16(out, 0);
+            if (central) {
+                putU16(out, 0);
+                putU16(out, 0);
+                putU16(out, 0);
+                putU32(out, 0);
+                putU32(out, offset);
+            }
+            out.append(name);
+        };
+        header(archive, false);
+        archive.append(deflated);
+        header(directory, true);
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive.append(directory);
+    putU32(archive, 0x06054b50);
+    putU16(archive, 0);
+    putU16(archive, 0);
+    putU16(archive, quint16(entries.size()));
+    putU16(archive, quint16(entries.size()));
+    putU32(archive, quint32(directory.size()));
+    putU32(archive, directoryOffset);
+    putU16(archive, 0);
+    return archive;
+}
+
 QJsonObject accountRecord(const QString &id, const QString &name, const QString &updatedAt = QString())
 {
     QJsonObject record { { QStringLiteral("id"), id }, { QStringLiteral("name"), name },
@@ -112,6 +196,11 @@ private Q_SLOTS:
     void restoreIsAllOrNothing();
     void exportFailureIsReported();
     void saveBackupWritesThroughSaveFile();
+    void readsArchivesWrittenSoFar_data();
+    void readsArchivesWrittenSoFar();
+    void entryLargerThanItDeclaresIsRefused_data();
+    void entryLargerThanItDeclaresIsRefused();
+    void progressIsReported();
 
 private:
     void populate();
@@ -450,6 +539,88 @@ void TestBackupService::rejectedArchivesChangeNothing()
     QCOMPARE(result.totalImported(), 0);
     QCOMPARE(result.totalSkipped(), 0);
     QCOMPARE(rowCount("accounts"), 0);
+}
+
+void TestBackupService::readsArchivesWrittenSoFar_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("written by this program") << QStringLiteral("backup-stored-entries.zip");
+    QTest::newRow("re-packed and deflated by Info-ZIP") << QStringLiteral("backup-deflated-by-zip.zip");
+}
+
+void TestBackupService::readsArchivesWrittenSoFar()
+{
+    QFETCH(QString, file);
+    QFile archive(QStringLiteral(BACKUP_TEST_DATA "/") + file);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    const BackupService::ImportResult result = m_backup->importBackup(archive.readAll(), BackupService::ReplaceAll);
+    QVERIFY2(result.errors.isEmpty(), qPrintable(result.errors.join(QLatin1Char('\n'))));
+    const std::array<int, 6> expected { 2, 3, 6, 2, 2, 2 };
+    QCOMPARE(result.imported, expected);
+    QCOMPARE(scalar(QStringLiteral("SELECT starting_balance FROM accounts WHERE id = 'a2'")), -5);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM split_lines WHERE transaction_id = 't3'")), 2);
+}
+
+void TestBackupService::entryLargerThanItDeclaresIsRefused_data()
+{
+    const QByteArray manifest("{\"version\": 1}");
+    const QByteArray account = json(accountRecord(QStringLiteral("a"), QStringLiteral("A")));
+    // Eight megabytes of blanks deflate to a few kilobytes.
+    const QByteArray flood(8 * 1024 * 1024, ' ');
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("imported");
+    QTest::newRow("manifest inflates past its size")
+        << craftedArchive({ { QStringLiteral("accounts/a.json"), account, quint32(account.size()) },
+               { QStringLiteral("manifest.json"), manifest + flood, 200 } })
+        << QStringLiteral("manifest.json holds more data than the archive declares: the file is damaged or not a "
+                          "backup.")
+        << 0;
+    QTest::newRow("manifest declares more than a restore reads")
+        << craftedArchive({ { QStringLiteral("manifest.json"), manifest, 200 * 1024 * 1024 } })
+        << QStringLiteral("manifest.json is too large to restore (more than 64 MiB).") << 0;
+    QTest::newRow("record inflates past its size")
+        << craftedArchive({ { QStringLiteral("accounts/a.json"), account, quint32(account.size()) },
+               { QStringLiteral("accounts/b.json"), account + flood, quint32(account.size()) },
+               { QStringLiteral("manifest.json"), manifest, quint32(manifest.size()) } })
+        << QStringLiteral("accounts/b.json holds more data than the archive declares: the file is damaged or not a "
+                          "backup.")
+        << 1;
+}
+
+// A crafted archive cannot make the restore inflate more than an entry
+// declares: it is refused at once, with a message that says why.
+void TestBackupService::entryLargerThanItDeclaresIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, imported);
+    const BackupService::ImportResult result = m_backup->importBackup(bytes, BackupService::ReplaceAll);
+    QCOMPARE(result.errors, QStringList { error });
+    QCOMPARE(result.totalImported(), imported);
+    QCOMPARE(result.rejected, imported == 0);
+    QCOMPARE(rowCount("accounts"), imported);
+}
+
+void TestBackupService::progressIsReported()
+{
+    populate();
+    QSignalSpy started(m_backup.get(), &BackupService::workStarted);
+    QSignalSpy progress(m_backup.get(), &BackupService::workProgress);
+    const QByteArray bytes = m_backup->exportBackup();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), 17);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), 17);
+    QCOMPARE(progress.last().at(1).toInt(), 17);
+
+    started.clear();
+    progress.clear();
+    m_backup->importBackup(bytes, BackupService::ReplaceAll);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), 18); // every entry, the manifest too
+    QCOMPARE(progress.last().at(0).toInt(), 18);
 }
 
 void TestBackupService::restoreIsAllOrNothing()

@@ -36,6 +36,10 @@ private Q_SLOTS:
     void taxReportCountsSplitLines();
     void transactionReport();
     void yearOverYear();
+    void openingBalanceIsNeitherIncomeNorSpending_data();
+    void openingBalanceIsNeitherIncomeNorSpending();
+    void oneFigurePerCurrency();
+    void anyNonZeroFlagCounts();
     void emptyPeriodAndInvalidDates();
     void toCsv_data();
     void toCsv();
@@ -300,13 +304,148 @@ void TestReportService::transactionReport()
     QVERIFY(all.at(1).category.isEmpty());
     QVERIFY(all.at(1).memo.isEmpty());
 
+    // The category filter finds the split payment by its groceries line, with
+    // that line's share, as the category totals count it.
     const QList<ReportService::TransactionRow> groceries
         = m_reports->transactionReport(QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), m_groceries);
-    QCOMPARE(groceries.size(), 5);
+    QCOMPARE(groceries.size(), 6);
     QCOMPARE(groceries.last().account, QStringLiteral("Closed"));
+    qint64 listed = 0;
+    for (const ReportService::TransactionRow &row : groceries) {
+        listed += row.amount;
+        if (row.payee == QLatin1String("Fair")) {
+            QCOMPARE(row.amount, qint64(-5000));
+            QCOMPARE(row.category, QStringLiteral("Groceries"));
+        }
+    }
+    qint64 spent = 0;
+    for (const ReportService::CategoryAmountRow &row :
+        m_reports->categorySpending(QDate(2024, 1, 1), QDate(2024, 12, 31))) {
+        if (row.category == QLatin1String("Groceries"))
+            spent = row.amount;
+    }
+    QCOMPARE(listed - 1500, spent); // spending leaves out the refund
     const QList<ReportService::TransactionRow> both
         = m_reports->transactionReport(QDate(2024, 1, 1), QDate(2024, 12, 31), m_checking.id, m_groceries);
-    QCOMPARE(both.size(), 4);
+    QCOMPARE(both.size(), 5);
+}
+
+void TestReportService::openingBalanceIsNeitherIncomeNorSpending_data()
+{
+    QTest::addColumn<QString>("payee");
+    // The payee the new-account form writes, in each interface language.
+    QTest::newRow("en") << QStringLiteral("Opening Balance");
+    QTest::newRow("de") << QStringLiteral("Anfangssaldo");
+    QTest::newRow("es") << QStringLiteral("Saldo inicial");
+    QTest::newRow("fr") << QStringLiteral("Solde initial");
+    QTest::newRow("ja") << QStringLiteral("\u958B\u59CB\u6B8B\u9AD8");
+}
+
+// The money an account starts with was neither earned nor spent in the
+// period: income, spending and the tax report leave it out.
+void TestReportService::openingBalanceIsNeitherIncomeNorSpending()
+{
+    QFETCH(QString, payee);
+    const QDate jan(2024, 1, 2);
+    Account savings = DatabaseFixture::makeAccount(QStringLiteral("Savings"));
+    QVERIFY(m_accounts->insert(savings));
+    Transaction opening = add(savings, jan, payee, 150000);
+    opening.cleared = true;
+    opening.reconciled = true;
+    QVERIFY(m_transactions->update(opening));
+    add(m_card, jan, payee, -50000);
+    // A tax-relevant opening balance, as a QIF file may bring one.
+    add(m_checking, jan, payee, 20000, m_charity);
+
+    const QList<ReportService::MonthRow> income
+        = m_reports->incomeVsExpenses(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    QCOMPARE(income.size(), 1);
+    QCOMPARE(income.at(0).inflow, qint64(300000));
+    QCOMPARE(income.at(0).outflow, qint64(-5000));
+    qint64 uncategorized = 0;
+    for (const ReportService::CategoryAmountRow &row :
+        m_reports->categorySpending(QDate(2024, 1, 1), QDate(2024, 1, 31)))
+        uncategorized += row.category == QLatin1String("Uncategorized") ? row.amount : 0;
+    QCOMPARE(uncategorized, qint64(0));
+    QVERIFY(m_reports->taxReport(QDate(2024, 1, 1), QDate(2024, 1, 31)).isEmpty());
+
+    // The account summary and the listing still show it.
+    QCOMPARE(m_reports->transactionReport(jan, jan, savings.id).size(), 1);
+}
+
+// Amounts of accounts in different currencies are never added together:
+// every grouped row carries one currency, and a yen account counts yen.
+void TestReportService::oneFigurePerCurrency()
+{
+    Account yen = DatabaseFixture::makeAccount(QStringLiteral("Yucho"), 50000);
+    yen.currency = Currency::JPY;
+    QVERIFY(m_accounts->insert(yen));
+    const QDate feb(2024, 2, 5);
+    add(yen, feb, QStringLiteral("Market"), -1500, m_groceries);
+    add(yen, feb, QStringLiteral("Brightpath"), 200000, m_salary);
+    add(yen, feb, QStringLiteral("Church"), -3000, m_charity);
+    const QDate from(2024, 2, 1);
+    const QDate to(2024, 2, 29);
+
+    const QList<ReportService::MonthRow> income = m_reports->incomeVsExpenses(from, to);
+    QCOMPARE(income.size(), 2);
+    QCOMPARE(income.at(0).currency, Currency::USD);
+    QCOMPARE(income.at(0).inflow, qint64(1500));
+    QCOMPARE(income.at(1).currency, Currency::JPY);
+    QCOMPARE(income.at(1).month, QStringLiteral("2024-02"));
+    QCOMPARE(income.at(1).inflow, qint64(200000));
+    QCOMPARE(income.at(1).outflow, qint64(-4500));
+    QCOMPARE(m_reports->cashFlow(from, to).size(), 2);
+
+    QMap<QPair<QString, Currency>, qint64> spending;
+    for (const ReportService::CategoryAmountRow &row : m_reports->categorySpending(from, to))
+        spending.insert({ row.category, row.currency }, row.amount);
+    QCOMPARE(spending.value({ QStringLiteral("Groceries"), Currency::JPY }), qint64(-1500));
+    QCOMPARE(spending.value({ QStringLiteral("Groceries"), Currency::USD }), qint64(-7000 - 100 - 5000));
+
+    QMap<QPair<QString, Currency>, qint64> payees;
+    for (const ReportService::PayeeRow &row : m_reports->payeeSummary(from, to))
+        payees.insert({ row.payee, row.currency }, row.total);
+    QCOMPARE(payees.value({ QStringLiteral("Market"), Currency::JPY }), qint64(-1500));
+    QCOMPARE(payees.value({ QStringLiteral("Market"), Currency::USD }), qint64(-7000 + 1500));
+
+    int taxRows = 0;
+    for (const ReportService::TaxRow &row : m_reports->taxReport(from, to)) {
+        ++taxRows;
+        QCOMPARE(row.amount, row.currency == Currency::JPY ? qint64(-3000) : qint64(-10000 - 10000));
+    }
+    QCOMPARE(taxRows, 2);
+
+    for (const ReportService::TransactionRow &row : m_reports->transactionReport(from, to, yen.id))
+        QCOMPARE(row.currency, Currency::JPY);
+    const QList<ReportService::YearOverYearRow> compared
+        = m_reports->yearOverYear(QDate(2023, 1, 1), QDate(2023, 12, 31), from, to);
+    int yenRows = 0;
+    for (const ReportService::YearOverYearRow &row : compared)
+        yenRows += row.currency == Currency::JPY ? 1 : 0;
+    QCOMPARE(yenRows, 3);
+
+    for (const ReportService::AccountSummaryRow &row : m_reports->accountSummary()) {
+        if (row.name == QLatin1String("Yucho")) {
+            QCOMPARE(row.currency, Currency::JPY);
+            QCOMPARE(row.balance, qint64(50000 - 1500 + 200000 - 3000));
+        } else {
+            QCOMPARE(row.currency, Currency::USD);
+        }
+    }
+}
+
+// A flag stored as 2 (or any other non-zero value) is set.
+void TestReportService::anyNonZeroFlagCounts()
+{
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE transactions SET cleared = 2 WHERE payee = 'Brightpath'")));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE categories SET is_tax_relevant = 5 WHERE id = '%1'").arg(m_charity)));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE transactions SET is_split = -1 WHERE payee = 'Fair'")));
+    const QList<ReportService::AccountSummaryRow> rows = m_reports->accountSummary();
+    QCOMPARE(rows.at(1).cleared, qint64(100000 + 300000));
+    const QList<ReportService::TaxRow> tax = m_reports->taxReport(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    QCOMPARE(tax.size(), 1);
+    QCOMPARE(tax.at(0).amount, qint64(-10000 - 10000));
 }
 
 void TestReportService::yearOverYear()

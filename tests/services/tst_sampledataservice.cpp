@@ -121,8 +121,15 @@ void TestSampleDataService::loadWritesTheSet()
                 .match(text(QStringLiteral("SELECT id FROM transactions LIMIT 1")))
                 .hasMatch());
 
-    // Two transfer pairs: both legs share a link, each names the other account.
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT transfer_link_id) FROM transactions")), 2);
+    // Two transfer pairs: each leg links to the other leg's id and names the
+    // other leg's account, so that editing or deleting one finds the other.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE transfer_link_id IS NOT NULL")), 4);
+    QCOMPARE(scalar(QStringLiteral(
+                 "SELECT COUNT(*) FROM transactions t JOIN transactions o ON o.id = t.transfer_link_id "
+                 "WHERE o.transfer_link_id = t.id AND o.account_id = t.transfer_dest_account_id "
+                 "AND t.account_id = o.transfer_dest_account_id AND o.amount = -t.amount "
+                 "AND o.date = t.date")),
+        4);
     QCOMPARE(scalar(QStringLiteral(
                  "SELECT COUNT(*) FROM transactions WHERE transfer_link_id IS NOT NULL "
                  "AND category_id IS NULL AND ((account_id = 'sample-acct-checking' AND "

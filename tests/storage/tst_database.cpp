@@ -93,6 +93,9 @@ private Q_SLOTS:
     void failingMigrationLeavesVersion();
     void newerSchemaIsLeftAlone();
     void openFailsForUnusablePath();
+    void filesItDoesNotOwnAreLeftAlone_data();
+    void filesItDoesNotOwnAreLeftAlone();
+    void unwritableLedgerIsFoundAtOnce();
     void fullTextIndexStaysInStep();
     void nestedTransactions();
 };
@@ -344,6 +347,147 @@ void TestDatabase::openFailsForUnusablePath()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Failed to open database:")));
     QVERIFY(!db->open(env.filePath(QStringLiteral("file/inside/tallyworth.db"))));
     QVERIFY(!db->isOpen());
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Builds a file at path on a connection of its own, then closes it (which
+// also folds the write-ahead log back into the file).
+bool buildFile(const QString &path, const QStringList &statements)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString &statement : statements)
+            ok = ok && q.exec(statement);
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    return ok;
+}
+
+// A migrated ledger with some rows, closed.
+bool buildLedger(const QString &path, const QStringList &extra = {})
+{
+    {
+        Database database;
+        if (!database.open(path) || !database.runMigrations())
+            return false;
+        QSqlQuery q(database.database());
+        if (!q.exec(QStringLiteral("INSERT INTO accounts (id, name, created_at, updated_at) VALUES "
+                                   "('a', 'Checking', 'x', 'x')")))
+            return false;
+        for (int i = 0; i < 3000; ++i) {
+            if (!q.exec(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, amount, created_at, "
+                                       "updated_at) VALUES ('t%1', 'a', '2024-01-01', 'Payee number %1', -%1, "
+                                       "'x', 'x')")
+                            .arg(i)))
+                return false;
+        }
+        for (const QString &statement : extra) {
+            if (!q.exec(statement))
+                return false;
+        }
+        q.finish();
+    }
+    QSqlDatabase::removeDatabase(defaultConnection);
+    return true;
+}
+
+} // namespace
+
+void TestDatabase::filesItDoesNotOwnAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("newer schema") << QStringLiteral("newer") << int(Database::OpenError::NewerSchema);
+    QTest::newRow("text file") << QStringLiteral("text") << int(Database::OpenError::NotALedger);
+    QTest::newRow("another program's database")
+        << QStringLiteral("other") << int(Database::OpenError::NotALedger);
+    QTest::newRow("truncated ledger") << QStringLiteral("truncated") << int(Database::OpenError::Damaged);
+}
+
+// A ledger of a newer version, a file that is not a ledger and a damaged
+// ledger are refused before anything is written to them.
+void TestDatabase::filesItDoesNotOwnAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    TestEnvironment env;
+    const QString path = env.filePath(QStringLiteral("tallyworth.db"));
+    if (kind == QLatin1String("newer")) {
+        QVERIFY(buildLedger(path,
+            { QStringLiteral("INSERT INTO schema_version (version, name) VALUES (%1, 'future')")
+                    .arg(Database::latestSchemaVersion() + 1) }));
+    } else if (kind == QLatin1String("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Date,Payee,Amount\n01/02/2024,Shop,-1.00\n").repeated(200));
+    } else if (kind == QLatin1String("other")) {
+        QVERIFY(buildFile(path, { QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
+                                    QStringLiteral("INSERT INTO notes (body) VALUES ('hello')") }));
+    } else {
+        QVERIFY(buildLedger(path));
+        QFile file(path);
+        QVERIFY(file.size() > 64 * 1024);
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    const QByteArray before = fileBytes(path);
+
+    {
+        Database database;
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Failed to open database:")));
+        QVERIFY(!database.open(path));
+        QVERIFY(!database.isOpen());
+        QCOMPARE(int(database.openError()), error);
+        QCOMPARE(database.path(), path);
+        if (kind == QLatin1String("newer"))
+            QCOMPARE(database.fileSchemaVersion(), Database::latestSchemaVersion() + 1);
+    }
+    QSqlDatabase::removeDatabase(defaultConnection);
+    QCOMPARE(fileBytes(path), before);
+}
+
+// A ledger that cannot be written is found at start, not at the first save:
+// here another connection holds its write lock.
+void TestDatabase::unwritableLedgerIsFoundAtOnce()
+{
+    TestEnvironment env;
+    const QString path = env.filePath(QStringLiteral("tallyworth.db"));
+    QVERIFY(buildLedger(path));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        Database database;
+        QVERIFY(database.open(path));
+        QVERIFY(database.runMigrations());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot be written")));
+        QVERIFY(!database.checkWritable());
+        QCOMPARE(database.openError(), Database::OpenError::NotWritable);
+        QVERIFY(!database.openErrorText().isEmpty());
+        QVERIFY(!database.inTransaction());
+
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(database.checkWritable());
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QSqlDatabase::removeDatabase(defaultConnection);
 }
 
 void TestDatabase::fullTextIndexStaysInStep()

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
 DatabaseFixture::DatabaseFixture()
@@ -38,6 +40,24 @@ void DatabaseFixture::closeDatabase()
     m_database.reset();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+bool DatabaseFixture::exec(const QString &sql)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(sql)) {
+        qWarning() << sql << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+int DatabaseFixture::scalar(const QString &sql)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(sql) || !query.next())
+        return -1;
+    return query.value(0).toInt();
 }
 
 Account DatabaseFixture::makeAccount(const QString &name, qint64 startingBalance)

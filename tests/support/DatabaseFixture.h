@@ -36,6 +36,12 @@ public:
     // file again (as a program restart would).
     bool reopen();
 
+    // A statement on the default connection; a failure is printed as a
+    // warning with the database's text.
+    static bool exec(const QString &sql);
+    // The first column of the first row as an int; -1 when there is none.
+    static int scalar(const QString &sql);
+
     // Records with the fields a write needs, ready to insert.
     static Account makeAccount(const QString &name, qint64 startingBalance = 0);
     static Category makeCategory(

@@ -415,7 +415,10 @@ void ImportScreen::clearQifMapRows()
     m_qifMapRows.clear();
 }
 
-QHash<QString, QString> ImportScreen::buildQifSourceMap()
+// Accounts to create are only described here: the import writes each one
+// inside its own SQL transaction, just before its first transaction, so that
+// a failed or empty import leaves no empty account behind.
+QHash<QString, QString> ImportScreen::buildQifSourceMap(QList<Account> *newAccounts)
 {
     QHash<QString, QString> map;
     for (const QifMapRow &row : std::as_const(m_qifMapRows)) {
@@ -438,12 +441,8 @@ QHash<QString, QString> ImportScreen::buildQifSourceMap()
             account.syncStatus = SyncStatus::Pending;
             account.createdAt = QDateTime::currentDateTimeUtc();
             account.updatedAt = account.createdAt;
-            if (m_state->accountRepository()->insert(account)) {
-                map.insert(row.sourceName, account.id);
-            } else {
-                qCWarning(lcImportScreen) << "Could not create the account for QIF source" << row.displayName;
-                map.insert(row.sourceName, QString());
-            }
+            newAccounts->append(account);
+            map.insert(row.sourceName, account.id);
         } else {
             map.insert(row.sourceName, data);
         }
@@ -534,7 +533,9 @@ void ImportScreen::runImport()
         mapping.dateFormat = m_dateFormatCombo->currentData().toString();
         result = service->importCsv(m_filePath, targetId, mapping);
     } else {
-        result = service->importQif(m_qifFiles, buildQifSourceMap());
+        QList<Account> newAccounts;
+        const QHash<QString, QString> map = buildQifSourceMap(&newAccounts);
+        result = service->importQif(m_qifFiles, map, newAccounts);
     }
 
     disconnect(started);
@@ -542,7 +543,9 @@ void ImportScreen::runImport()
     progress.close();
 
     m_resultText->setPlainText(summaryText(result));
-    m_completionPending = !result.aborted;
+    // Even a rolled-back import announced its rows while it ran: the
+    // register and the account list must read the ledger again either way.
+    m_completionPending = true;
     m_pages->setCurrentIndex(1);
 }
 
@@ -554,7 +557,7 @@ QString ImportScreen::summaryText(const ImportService::ImportResult &result)
               << tr("A database error stopped the import and all changes were rolled back. "
                     "No transactions were added.");
     } else {
-        lines << tr("Import complete!") << QString();
+        lines << (result.imported > 0 ? tr("Import complete!") : tr("Nothing was imported.")) << QString();
         lines << tr("%n transaction(s) imported", nullptr, result.imported);
         if (result.transfersLinked > 0) {
             lines << tr("%n transfer(s) linked across accounts", nullptr, result.transfersLinked);

@@ -76,7 +76,7 @@ private:
     void refillColumnCombo(QComboBox *combo, int columnCount, bool withNone);
     void fillAccountCombo();
     bool createTargetAccount(QString *accountId);
-    QHash<QString, QString> buildQifSourceMap();
+    QHash<QString, QString> buildQifSourceMap(QList<Account> *newAccounts);
     bool isCsvChosen() const;
 
     AppState *m_state;

@@ -17,12 +17,15 @@
 #include <QLabel>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 Q_LOGGING_CATEGORY(lcReportsScreen, "tallyworth.ui.reports")
 
@@ -46,17 +49,21 @@ QTableWidgetItem *textCell(const QString &text)
     return new QTableWidgetItem(text);
 }
 
+// Marks the cells an export writes as numbers; every other cell is text.
+constexpr int numberRole = Qt::UserRole + 1;
+
 QTableWidgetItem *numberCell(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(numberRole, true);
     return item;
 }
 
-QTableWidgetItem *moneyCell(qint64 amount)
+// Each amount in the currency of the accounts it sums.
+QTableWidgetItem *moneyCell(qint64 amount, Currency currency)
 {
-    // Every account's figures in the dollar form, whatever its currency.
-    return numberCell(formatMoney(amount, Currency::USD));
+    return numberCell(formatMoney(amount, currency));
 }
 
 QString accountTypeText(const QString &stored)
@@ -382,12 +389,13 @@ void ReportsScreen::applyComparePresetAsOf(int index, const QDate &today)
         runReport();
 }
 
-void ReportsScreen::appendTotalsRow(QTableWidget *table, qint64 first, qint64 second, qint64 third)
+void ReportsScreen::appendTotalsRow(
+    QTableWidget *table, const QString &label, Currency currency, qint64 first, qint64 second, qint64 third)
 {
     const int row = table->rowCount();
     table->insertRow(row);
-    QList<QTableWidgetItem *> items
-        = { textCell(tr("Total")), moneyCell(first), moneyCell(second), moneyCell(third) };
+    QList<QTableWidgetItem *> items = { textCell(label), moneyCell(first, currency), moneyCell(second, currency),
+        moneyCell(third, currency) };
     for (int c = 0; c < items.size(); ++c) {
         QFont font = items.at(c)->font();
         font.setWeight(QFont::Bold);
@@ -412,7 +420,7 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).category));
-            t->setItem(i, 1, moneyCell(rows.at(i).amount));
+            t->setItem(i, 1, moneyCell(rows.at(i).amount, rows.at(i).currency));
         }
     }
     {
@@ -421,7 +429,7 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).payee));
-            t->setItem(i, 1, moneyCell(rows.at(i).total));
+            t->setItem(i, 1, moneyCell(rows.at(i).total, rows.at(i).currency));
             t->setItem(i, 2, numberCell(QString::number(rows.at(i).count)));
         }
     }
@@ -432,26 +440,30 @@ void ReportsScreen::runReport()
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).category));
             t->setItem(i, 1, textCell(rows.at(i).taxCategory));
-            t->setItem(i, 2, moneyCell(rows.at(i).amount));
+            t->setItem(i, 2, moneyCell(rows.at(i).amount, rows.at(i).currency));
         }
     }
+    // One totals row per currency: amounts of two currencies are never added.
     const auto fillMonthly = [this](QTableWidget *t, const QList<ReportService::MonthRow> &rows) {
         t->setRowCount(int(rows.size()));
-        qint64 inflow = 0;
-        qint64 outflow = 0;
-        qint64 net = 0;
+        QMap<int, std::array<qint64, 3>> totals;
         for (int i = 0; i < rows.size(); ++i) {
             const ReportService::MonthRow &r = rows.at(i);
             t->setItem(i, 0, textCell(r.month));
-            t->setItem(i, 1, moneyCell(r.inflow));
-            t->setItem(i, 2, moneyCell(r.outflow));
-            t->setItem(i, 3, moneyCell(r.net));
-            inflow += r.inflow;
-            outflow += r.outflow;
-            net += r.net;
+            t->setItem(i, 1, moneyCell(r.inflow, r.currency));
+            t->setItem(i, 2, moneyCell(r.outflow, r.currency));
+            t->setItem(i, 3, moneyCell(r.net, r.currency));
+            std::array<qint64, 3> &sum = totals[int(r.currency)];
+            sum[0] += r.inflow;
+            sum[1] += r.outflow;
+            sum[2] += r.net;
         }
-        if (!rows.isEmpty())
-            appendTotalsRow(t, inflow, outflow, net);
+        for (auto it = totals.cbegin(); it != totals.cend(); ++it) {
+            const auto currency = static_cast<Currency>(it.key());
+            const QString label
+                = totals.size() == 1 ? tr("Total") : tr("Total (%1)").arg(currencyToString(currency));
+            appendTotalsRow(t, label, currency, it.value()[0], it.value()[1], it.value()[2]);
+        }
     };
     fillMonthly(m_tables.at(IncomeVsExpensesTab), reports->incomeVsExpenses(from, to, accountId));
     fillMonthly(m_tables.at(CashFlowTab), reports->cashFlow(from, to, accountId));
@@ -462,9 +474,10 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).category));
-            t->setItem(i, 1, moneyCell(rows.at(i).period1));
-            t->setItem(i, 2, moneyCell(rows.at(i).period2));
-            t->setItem(i, 3, moneyCell(rows.at(i).change));
+            const Currency currency = rows.at(i).currency;
+            t->setItem(i, 1, moneyCell(rows.at(i).period1, currency));
+            t->setItem(i, 2, moneyCell(rows.at(i).period2, currency));
+            t->setItem(i, 3, moneyCell(rows.at(i).change, currency));
         }
     }
     {
@@ -474,9 +487,10 @@ void ReportsScreen::runReport()
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).name));
             t->setItem(i, 1, textCell(accountTypeText(rows.at(i).accountType)));
-            t->setItem(i, 2, moneyCell(rows.at(i).cleared));
-            t->setItem(i, 3, moneyCell(rows.at(i).uncleared));
-            t->setItem(i, 4, moneyCell(rows.at(i).balance));
+            const Currency currency = rows.at(i).currency;
+            t->setItem(i, 2, moneyCell(rows.at(i).cleared, currency));
+            t->setItem(i, 3, moneyCell(rows.at(i).uncleared, currency));
+            t->setItem(i, 4, moneyCell(rows.at(i).balance, currency));
         }
     }
     {
@@ -490,7 +504,7 @@ void ReportsScreen::runReport()
             t->setItem(i, 2, textCell(r.payee));
             t->setItem(i, 3, textCell(r.category));
             t->setItem(i, 4, textCell(r.memo));
-            t->setItem(i, 5, moneyCell(r.amount));
+            t->setItem(i, 5, moneyCell(r.amount, r.currency));
         }
     }
 }
@@ -519,7 +533,12 @@ void ReportsScreen::exportCurrentTab()
         QStringList cells;
         for (int c = 0; c < t->columnCount(); ++c) {
             const QTableWidgetItem *item = t->item(r, c);
-            cells << (item ? item->text() : QString());
+            if (!item)
+                cells << QString();
+            else if (item->data(numberRole).toBool())
+                cells << item->text();
+            else // a payee such as "=HYPERLINK(...)" must stay text in a spreadsheet
+                cells << ReportService::spreadsheetText(item->text());
         }
         rows << cells;
     }

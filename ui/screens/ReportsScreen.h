@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Enumerations.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -70,7 +72,8 @@ private:
     void onLedgerChanged();
     QWidget *buildYearOverYearTab();
     QTableWidget *makeReportTable(const QStringList &headers);
-    void appendTotalsRow(QTableWidget *table, qint64 first, qint64 second, qint64 third);
+    void appendTotalsRow(QTableWidget *table, const QString &label, Currency currency, qint64 first,
+        qint64 second, qint64 third);
 
     AppState *m_state;
     QTabWidget *m_tabs = nullptr;

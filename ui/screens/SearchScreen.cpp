@@ -5,7 +5,7 @@
 #include "AppState.h"
 #include "Category.h"
 #include "CategoryRepository.h"
-#include "RegisterModel.h"
+#include "SearchResultsModel.h"
 #include "TransactionRepository.h"
 #include "TransactionSearchFilter.h"
 
@@ -68,7 +68,7 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     filters->addStretch();
     layout->addLayout(filters);
 
-    m_model = new RegisterModel(this);
+    m_model = new SearchResultsModel(this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("resultsView"));
     m_view->setModel(m_model);
@@ -78,8 +78,9 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    m_view->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Account, QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Payee, QHeaderView::Stretch);
+    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Category, QHeaderView::Stretch);
     layout->addWidget(m_view, 1);
 
     connect(m_debounce, &QTimer::timeout, this, &SearchScreen::performSearch);
@@ -99,7 +100,7 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     }
     connect(m_clearedOnly, &QCheckBox::toggled, this, &SearchScreen::performSearch);
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (!index.isValid() || !m_model->hasEntry(index.row()))
+        if (!index.isValid() || index.row() >= m_model->rowCount())
             return;
         const QString id = m_model->rowAt(index.row()).transaction.id;
         if (!id.isEmpty())
@@ -119,7 +120,18 @@ void SearchScreen::performSearch()
     if (m_clearedOnly->isChecked())
         filter.cleared = true;
     const QString text = m_searchEdit->text().trimmed();
-    m_model->setRows(m_appState->transactionRepository()->search(text, filter));
+    const QList<RegisterEntry> rows = m_appState->transactionRepository()->search(text, filter);
+    // Every account, deleted ones too: a result may belong to any of them.
+    QHash<QString, SearchResultsModel::AccountInfo> accounts;
+    for (const RegisterEntry &entry : rows) {
+        const QString &id = entry.transaction.accountId;
+        if (accounts.contains(id))
+            continue;
+        const std::optional<Account> account = m_appState->accountRepository()->findById(id);
+        accounts.insert(id, account ? SearchResultsModel::AccountInfo { account->name, account->currency }
+                                    : SearchResultsModel::AccountInfo());
+    }
+    m_model->setRows(rows, accounts);
 }
 
 void SearchScreen::reloadFilters()

@@ -10,7 +10,7 @@ class QDateEdit;
 class QLineEdit;
 class QTableView;
 class QTimer;
-class RegisterModel;
+class SearchResultsModel;
 
 // Finds transactions across all accounts by text and filters.
 class SearchScreen final : public QWidget
@@ -24,7 +24,7 @@ public:
     void reloadFilters();
     void focusSearch();
 
-    RegisterModel *model() const { return m_model; }
+    SearchResultsModel *model() const { return m_model; }
 
 public slots:
     void performSearch();
@@ -43,5 +43,5 @@ private:
     QCheckBox *m_clearedOnly = nullptr;
     QCheckBox *m_dateRange = nullptr;
     QTableView *m_view = nullptr;
-    RegisterModel *m_model = nullptr;
+    SearchResultsModel *m_model = nullptr;
 };

@@ -25,12 +25,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QFont>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -86,13 +84,6 @@ void selectByData(QComboBox *combo, const QVariant &value)
 
 // A message box with one OK button whose text is shown as it is: paths and
 // names in it are never read as markup.
-void showPlainMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 QLabel *makeNote(const QString &text, QWidget *parent)
 {
     auto *note = new QLabel(text, parent);
@@ -649,85 +640,6 @@ void SettingsScreen::finishSyncWait(bool forceButtonToo)
     if (forceButtonToo)
         forceSyncButton->setEnabled(true);
     refresh();
-}
-
-void SettingsScreen::exportBackup(QPushButton *button)
-{
-    const QString suggested
-        = QStringLiteral("tallyworth-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString path
-        = SettingsFileDialogs::saveFileName(this, tr("Export Backup"), suggested, tr("ZIP Files (*.zip)"));
-    if (path.isEmpty())
-        return;
-
-    button->setEnabled(false);
-    button->setText(tr("Exporting..."));
-    // Written through a save file: a failed export or write leaves any
-    // existing file at that path as it was.
-    QString error;
-    const bool saved = appState->backupService()->saveBackup(path, &error);
-    if (saved) {
-        showPlainMessage(
-            this, QMessageBox::Information, tr("Backup Complete"), tr("Backup saved to:\n%1").arg(path));
-    } else {
-        qCWarning(lcSettingsScreen) << "Backup export to" << path << "failed:" << error;
-        showPlainMessage(
-            this, QMessageBox::Warning, tr("Backup Failed"), tr("Could not write to:\n%1").arg(path));
-    }
-    button->setEnabled(true);
-    button->setText(tr("Export Backup"));
-}
-
-void SettingsScreen::importBackup(QPushButton *button)
-{
-    const QString path
-        = SettingsFileDialogs::openFileName(this, tr("Import Backup"), QString(), tr("ZIP Files (*.zip)"));
-    if (path.isEmpty())
-        return;
-
-    const QString replaceAll = tr("Replace all with backup data");
-    const QString keepNewer = tr("Keep newer (compare timestamps)");
-    const QString skipExisting = tr("Skip existing items");
-    bool ok = false;
-    const QString choice = QInputDialog::getItem(this, tr("Import Mode"),
-        tr("How should existing data be handled?"), { replaceAll, keepNewer, skipExisting }, 0, false, &ok);
-    if (!ok)
-        return;
-    BackupService::ImportMode mode = BackupService::ReplaceAll;
-    if (choice == keepNewer)
-        mode = BackupService::KeepNewer;
-    else if (choice == skipExisting)
-        mode = BackupService::SkipExisting;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Import Failed"), tr("Could not read file."));
-        return;
-    }
-    button->setEnabled(false);
-    button->setText(tr("Importing..."));
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    const BackupService::ImportResult result = appState->backupService()->importBackup(bytes, mode);
-    for (const QString &error : result.errors)
-        qCWarning(lcSettingsScreen).noquote() << "Backup import:" << error;
-    if (result.aborted) {
-        // The restore runs in one SQL transaction; a database error rolls all of it back.
-        QMessageBox::warning(this, tr("Import Failed"),
-            tr("A database error stopped the restore. Nothing was changed: your data is as it was before "
-               "the import."));
-    } else {
-        QString summary
-            = tr("Imported %1 items, skipped %2.")
-                  .arg(QString::number(result.totalImported()), QString::number(result.totalSkipped()));
-        if (!result.errors.isEmpty())
-            summary += tr("\n\n%n error(s) occurred.", nullptr, int(result.errors.size()));
-        QMessageBox::information(this, tr("Import Complete"), summary);
-    }
-    button->setEnabled(true);
-    button->setText(tr("Import Backup"));
-    emit deletedAccountRestored();
 }
 
 void SettingsScreen::loadDeletedAccounts()

@@ -1,7 +1,11 @@
 // Grabs the import and reports screens in light and dark theme as PNG files
 // into the folder given as the first argument. Run under a real X server,
 // for example: xvfb-run -a ./data_screen_screenshots /tmp/shots
+#include "Account.h"
+#include "AccountRepository.h"
 #include "AppState.h"
+#include "Transaction.h"
+#include "TransactionRepository.h"
 #include "DataFileDialogs.h"
 #include "ImportScreen.h"
 #include "ReportsScreen.h"
@@ -10,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,7 +71,40 @@ int main(int argc, char **argv)
         grab(&import, out + QStringLiteral("/import_qif_%1.png").arg(theme));
         import.runImport();
         grab(&import, out + QStringLiteral("/import_summary_%1.png").arg(theme));
+        // The same files again: every record is a duplicate.
+        import.reset();
+        import.findChild<QRadioButton *>(QStringLiteral("qifRadio"))->setChecked(true);
+        import.selectFile();
+        import.runImport();
+        grab(&import, out + QStringLiteral("/import_nothing_%1.png").arg(theme));
         import.close();
+
+        if (theme == themes.first()) {
+            // A yen account beside the dollar ones, with an opening balance.
+            Account yen;
+            yen.id = QStringLiteral("shot-yen");
+            yen.name = QStringLiteral("Yucho");
+            yen.currency = Currency::JPY;
+            yen.createdAt = QDateTime::currentDateTimeUtc();
+            yen.updatedAt = yen.createdAt;
+            state.accountRepository()->insert(yen);
+            const QDate today = QDate::currentDate();
+            const QList<std::pair<QString, qint64>> rows { { QStringLiteral("Opening Balance"), 250000 },
+                { QStringLiteral("Konbini"), -1480 }, { QStringLiteral("Salary"), 320000 },
+                { QStringLiteral("=cmd|' /C calc'!A0"), -3000 } };
+            int n = 0;
+            for (const auto &[payee, amount] : rows) {
+                Transaction t;
+                t.id = QStringLiteral("shot-yen-%1").arg(++n);
+                t.accountId = yen.id;
+                t.date = today.addDays(-n);
+                t.payee = payee;
+                t.amount = amount;
+                t.createdAt = QDateTime::currentDateTimeUtc();
+                t.updatedAt = t.createdAt;
+                state.transactionRepository()->insert(t);
+            }
+        }
 
         ReportsScreen reports(&state);
         reports.resize(800, 600);
@@ -75,6 +113,12 @@ int main(int argc, char **argv)
         reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))
             ->setCurrentIndex(ReportsScreen::IncomeVsExpensesTab);
         grab(&reports, out + QStringLiteral("/reports_monthly_%1.png").arg(theme));
+        reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))
+            ->setCurrentIndex(ReportsScreen::CategorySpendingTab);
+        grab(&reports, out + QStringLiteral("/reports_spending_%1.png").arg(theme));
+        reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))
+            ->setCurrentIndex(ReportsScreen::AccountSummaryTab);
+        grab(&reports, out + QStringLiteral("/reports_accounts_%1.png").arg(theme));
         reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))
             ->setCurrentIndex(ReportsScreen::YearOverYearTab);
         reports.findChild<QComboBox *>(QStringLiteral("compareCombo"))->setCurrentIndex(3);

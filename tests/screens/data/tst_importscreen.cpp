@@ -26,7 +26,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -84,6 +87,7 @@ private slots:
     void qifFileWithoutHeaderNamesAccountAfterFile();
     void qifSkipAndCancelledBrowseCountAsUnmapped();
     void severalQifFilesShareOneRowPerAccount();
+    void newQifAccountsOnlyWithTransactions();
     void doneEmitsOnceClosesAndResets();
     void closingWithoutDoneStillAnnouncesTheImport();
     void longImportShowsProgress();
@@ -291,7 +295,7 @@ void TestImportScreen::csvImportFromBankExport()
     child<QComboBox>("amountColumnCombo")->setCurrentIndex(6);
     m_screen->runImport();
     QCOMPARE(resultText(),
-        QStringLiteral("Import complete!\n\n0 transaction(s) imported\n10 duplicate(s) skipped"));
+        QStringLiteral("Nothing was imported.\n\n0 transaction(s) imported\n10 duplicate(s) skipped"));
 }
 
 void TestImportScreen::unreadableRowsAreListedWithLineNumbers()
@@ -441,7 +445,13 @@ void TestImportScreen::summaryText_data()
     r = {};
     r.linkedToPrevious = 3;
     QTest::newRow("previous links without links")
-        << r << QStringLiteral("Import complete!\n\n0 transaction(s) imported");
+        << r << QStringLiteral("Nothing was imported.\n\n0 transaction(s) imported");
+
+    r = {};
+    r.duplicates = 5;
+    QTest::newRow("only duplicates") << r
+                                     << QStringLiteral("Nothing was imported.\n\n0 transaction(s) imported\n"
+                                                       "5 duplicate(s) skipped");
 
     r = {};
     r.imported = 4;
@@ -461,11 +471,18 @@ void TestImportScreen::summaryText_data()
         << QStringLiteral("Import failed.\n\nA database error stopped the import and all changes were rolled "
                           "back. No transactions were added.");
 
+    r.errors << QStringLiteral("Line 12 could not be written, so nothing was imported: disk full");
+    QTest::newRow("aborted with its reason")
+        << r
+        << QStringLiteral("Import failed.\n\nA database error stopped the import and all changes were rolled "
+                          "back. No transactions were added.\n\nNotes:\n"
+                          "Line 12 could not be written, so nothing was imported: disk full");
+
     r = {};
     r.unparseable = 1;
     r.errors << QStringLiteral("Line 7: the date is not readable");
     QTest::newRow("notes") << r
-                           << QStringLiteral("Import complete!\n\n0 transaction(s) imported\n"
+                           << QStringLiteral("Nothing was imported.\n\n0 transaction(s) imported\n"
                                              "1 record(s) skipped (unparseable)\n\nNotes:\n"
                                              "Line 7: the date is not readable");
 }
@@ -490,7 +507,7 @@ void TestImportScreen::summaryFollowsCataloguePlurals_data()
         << QStringLiteral("de") << 3
         << QStringLiteral("Import abgeschlossen!\n\n3 Buchungen importiert\n3 Duplikate übersprungen");
     QTest::newRow("fr zero") << QStringLiteral("fr") << 0
-                             << QStringLiteral("Importation terminée !\n\n0 transaction importée");
+                             << QStringLiteral("Rien n’a été importé.\n\n0 transaction importée");
     QTest::newRow("es many") << QStringLiteral("es") << 2
                              << QStringLiteral("¡Importación completada!\n\n2 transacciones importadas\n"
                                                "2 duplicados omitidos");
@@ -625,7 +642,7 @@ void TestImportScreen::qifSkipAndCancelledBrowseCountAsUnmapped()
     m_screen->runImport();
     QCOMPARE(resultText(),
         QStringLiteral(
-            "Import complete!\n\n0 transaction(s) imported\n5 record(s) skipped (unmapped source account)"));
+            "Nothing was imported.\n\n0 transaction(s) imported\n5 record(s) skipped (unmapped source account)"));
 }
 
 void TestImportScreen::severalQifFilesShareOneRowPerAccount()
@@ -647,6 +664,41 @@ void TestImportScreen::severalQifFilesShareOneRowPerAccount()
     const Account created = accountNamed(QStringLiteral("Checking Main"));
     QVERIFY(!created.id.isEmpty());
     QCOMPARE(rowsOf(created.id).size(), 2);
+}
+
+// The accounts the mapping creates belong to the import: an import that
+// fails, or writes nothing into one of them, leaves no empty account.
+void TestImportScreen::newQifAccountsOnlyWithTransactions()
+{
+    const QString path = m_env->filePath(QStringLiteral("two.qif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("!Account\nNVisa\nTCCard\n^\n!Type:CCard\nD01/02/2024\nPShop\nT-5.00\n^\n"
+               "!Account\nNBroker\nTInvst\n^\n!Type:Invst\nD01/02/12345\nPNothing\nT1\n^\n");
+    file.close();
+
+    QSqlQuery trigger(QSqlDatabase::database());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_all BEFORE INSERT ON transactions "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused by test'); END")));
+    m_screen->reload();
+    chooseQif({ path });
+    QCOMPARE(m_screen->qifMapRows().size(), 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+    m_screen->runImport();
+    QVERIFY2(resultText().startsWith(QStringLiteral("Import failed.")), qPrintable(resultText()));
+    QVERIFY2(resultText().contains(QStringLiteral("refused by test")), qPrintable(resultText()));
+    QVERIFY(m_state->accountRepository()->findAll().isEmpty());
+
+    QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER refuse_all")));
+    m_screen->reset();
+    chooseQif({ path });
+    m_screen->runImport();
+    QVERIFY2(resultText().startsWith(QStringLiteral("Import complete!\n\n1 transaction(s) imported")),
+        qPrintable(resultText()));
+    const QList<Account> accounts = m_state->accountRepository()->findAll();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.at(0).name, QStringLiteral("Visa"));
+    QCOMPARE(accounts.at(0).type, AccountType::CreditCard);
 }
 
 void TestImportScreen::doneEmitsOnceClosesAndResets()

@@ -74,6 +74,7 @@ private slots:
     void exportWritesTheTableAsShown();
     void exportOfMonthlyReportEndsWithTotal();
     void exportSkipsEmptyTableAndCancel();
+    void exportKeepsFormulaLikeTextAsText();
     void failedExportWarnsAndWritesNothing();
 
 private:
@@ -290,9 +291,9 @@ void TestReportsScreen::tablesShowTheLedger()
     QCOMPARE(column(spending, 0),
         (QStringList { QStringLiteral("Test Groceries"), QStringLiteral("Test Charity"),
             QStringLiteral("Uncategorized") }));
-    // Whole yen of the yen account read as cents in the dollar form.
+    // Each amount in its account's currency: whole yen for the yen account.
     QCOMPARE(column(spending, 1),
-        (QStringList { QStringLiteral("-$45.00"), QStringLiteral("-$20.00"), QStringLiteral("-$15.00") }));
+        (QStringList { QStringLiteral("-$45.00"), QStringLiteral("-$20.00"), QStringLiteral("-\u00A51,500") }));
     QCOMPARE(spending->item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
 
     QTableWidget *payees = m_screen->table(ReportsScreen::PayeeSummaryTab);
@@ -301,18 +302,23 @@ void TestReportsScreen::tablesShowTheLedger()
         (QStringList { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1") }));
 
     QTableWidget *income = m_screen->table(ReportsScreen::IncomeVsExpensesTab);
+    // Dollars and yen are never added together: a month and a total per
+    // currency.
     QCOMPARE(column(income, 0),
-        (QStringList { QStringLiteral("2024-03"), QStringLiteral("2024-04"), QStringLiteral("Total") }));
+        (QStringList { QStringLiteral("2024-03"), QStringLiteral("2024-04"), QStringLiteral("2024-04"),
+            QStringLiteral("Total (USD)"), QStringLiteral("Total (JPY)") }));
     QCOMPARE(column(income, 3),
-        (QStringList {
-            QStringLiteral("$12,300.67"), QStringLiteral("-$35.00"), QStringLiteral("$12,265.67") }));
-    for (int c = 0; c < 4; ++c)
-        QCOMPARE(income->item(2, c)->font().weight(), QFont::Bold);
+        (QStringList { QStringLiteral("$12,300.67"), QStringLiteral("-$20.00"), QStringLiteral("-\u00A51,500"),
+            QStringLiteral("$12,280.67"), QStringLiteral("-\u00A51,500") }));
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(income->item(3, c)->font().weight(), QFont::Bold);
+        QCOMPARE(income->item(4, c)->font().weight(), QFont::Bold);
+    }
     QCOMPARE(income->item(1, 0)->font().weight(), QFont::Normal);
 
     QTableWidget *summary = m_screen->table(ReportsScreen::AccountSummaryTab);
     QCOMPARE(column(summary, 1), (QStringList { QStringLiteral("Checking"), QStringLiteral("Credit Card") }));
-    QCOMPARE(summary->item(1, 4)->text(), QStringLiteral("-$15.00"));
+    QCOMPARE(summary->item(1, 4)->text(), QStringLiteral("-\u00A51,500"));
 
     QTableWidget *tax = m_screen->table(ReportsScreen::TaxReportTab);
     QCOMPARE(column(tax, 1), QStringList { QStringLiteral("charitable_gifts") });
@@ -345,7 +351,7 @@ void TestReportsScreen::filtersApplyWhereTheyBelong()
     setPeriod(QDate(2010, 1, 1), QDate(2010, 1, 2));
     QTableWidget *yoy = m_screen->table(ReportsScreen::YearOverYearTab);
     QCOMPARE(yoy->rowCount(), 1);
-    QCOMPARE(yoy->item(0, 3)->text(), QStringLiteral("-$15.00"));
+    QCOMPARE(yoy->item(0, 3)->text(), QStringLiteral("-\u00A51,500"));
 }
 
 void TestReportsScreen::emptyPeriodHasNoTotalsRow()
@@ -440,9 +446,44 @@ void TestReportsScreen::exportOfMonthlyReportEndsWithTotal()
     };
     m_screen->exportCurrentTab();
     const QList<QByteArray> lines = readAll(path).trimmed().split('\n');
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(lines.at(0), QByteArray("\"Month\",\"Income\",\"Expenses\",\"Net\""));
-    QCOMPARE(lines.at(3), QByteArray("\"Total\",\"$12,345.67\",\"-$80.00\",\"$12,265.67\""));
+    QCOMPARE(lines.at(4), QByteArray("\"Total (USD)\",\"$12,345.67\",\"-$65.00\",\"$12,280.67\""));
+    QCOMPARE(lines.at(5), QString::fromUtf8("\"Total (JPY)\",\"\u00A50\",\"-\u00A51,500\",\"-\u00A51,500\"").toUtf8());
+
+    // With one currency the totals row is just "Total".
+    auto *filter = child<QComboBox>("accountFilter");
+    filter->setCurrentIndex(filter->findData(m_checking));
+    m_screen->exportCurrentTab();
+    const QList<QByteArray> dollars = readAll(path).trimmed().split('\n');
+    QCOMPARE(dollars.size(), 4);
+    QCOMPARE(dollars.at(3), QByteArray("\"Total\",\"$12,345.67\",\"-$65.00\",\"$12,280.67\""));
+}
+
+// A payee or memo a spreadsheet would run as a formula is written so that
+// it shows as text; amounts stay numbers.
+void TestReportsScreen::exportKeepsFormulaLikeTextAsText()
+{
+    m_checking = addAccount(QStringLiteral("=Checking"), AccountType::Checking, Currency::USD);
+    const QString category = addCategory(QStringLiteral("@Fees"));
+    addTransaction(m_checking, QDate(2024, 3, 5), QStringLiteral("=HYPERLINK(\"http://x\")"), -4500, category,
+        QStringLiteral("+1 555 0100"));
+    addTransaction(m_checking, QDate(2024, 3, 6), QStringLiteral("-refund"), 1200, QString(),
+        QStringLiteral("plain memo"));
+    m_screen->refresh();
+    setPeriod(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    child<QTabWidget>("reportTabs")->setCurrentIndex(ReportsScreen::TransactionsTab);
+    const QString path = m_env->filePath(QStringLiteral("formulas.csv"));
+    DataFileDialogs::saveFileHook = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    m_screen->exportCurrentTab();
+    const QList<QByteArray> lines = readAll(path).trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(1),
+        QByteArray("\"") + shortDate(QDate(2024, 3, 5)).toUtf8()
+            + QByteArray("\",\"'=Checking\",\"'=HYPERLINK(\"\"http://x\"\")\",\"'@Fees\",\"'+1 555 0100\",\"-$45.00\""));
+    QCOMPARE(lines.at(2),
+        QByteArray("\"") + shortDate(QDate(2024, 3, 6)).toUtf8()
+            + QByteArray("\",\"'=Checking\",\"'-refund\",\"\",\"plain memo\",\"$12.00\""));
 }
 
 void TestReportsScreen::exportSkipsEmptyTableAndCancel()

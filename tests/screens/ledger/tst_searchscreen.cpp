@@ -1,6 +1,8 @@
 #include "AppState.h"
+#include "AccountRepository.h"
+#include "DatabaseFixture.h"
 #include "LedgerFixture.h"
-#include "RegisterModel.h"
+#include "SearchResultsModel.h"
 #include "SearchScreen.h"
 #include "TransactionRepository.h"
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-QStringList payees(const RegisterModel *model)
+QStringList payees(const SearchResultsModel *model)
 {
     QStringList result;
     const QList<RegisterEntry> rows = model->rows();
@@ -69,12 +71,11 @@ private slots:
             fx.addTransaction(account, start.addDays(i), QStringLiteral("Payee %1").arg(i), -100 - i);
         SearchScreen screen(fx.app());
         screen.performSearch();
-        RegisterModel *model = screen.model();
-        QCOMPARE(model->entryCount(), 200);
-        QCOMPARE(model->rowCount(), 201);
+        SearchResultsModel *model = screen.model();
+        // Search results take no new entries: no blank entry row.
+        QCOMPARE(model->rowCount(), 200);
         QCOMPARE(model->rowAt(0).transaction.date, start.addDays(5));
         QCOMPARE(model->rowAt(199).transaction.date, start.addDays(204));
-        QVERIFY(model->isBlankRow(200));
     }
 
     void textQueries_data()
@@ -200,9 +201,10 @@ private slots:
         auto *view = child<QTableView>(&screen, "resultsView");
         QSignalSpy offered(&screen, &SearchScreen::editTransactionRequested);
 
-        const QRect blank = view->visualRect(screen.model()->index(1, 2));
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, blank.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, blank.center());
+        // Below the last result there is nothing to open.
+        const QRect below = view->visualRect(screen.model()->index(0, 2)).translated(0, 200);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, below.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, below.center());
         QCOMPARE(offered.count(), 0);
         const QRect row = view->visualRect(screen.model()->index(0, 2));
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, row.center());
@@ -210,6 +212,40 @@ private slots:
         QCOMPARE(offered.count(), 1);
         QCOMPARE(offered.at(0).at(0).toString(), t.id);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A result names its account and shows its amount in that account's
+    // currency; there is no balance column, search results have no running
+    // balance.
+    void resultsShowTheAccountAndItsCurrency()
+    {
+        LedgerFixture fx;
+        QVERIFY(fx.isValid());
+        const QString checking = fx.addAccount(QStringLiteral("Checking"));
+        Account yen = DatabaseFixture::makeAccount(QStringLiteral("Yucho"));
+        yen.currency = Currency::JPY;
+        QVERIFY(fx.app()->accountRepository()->insert(yen));
+        fx.addTransaction(checking, QDate(2024, 5, 1), QStringLiteral("Grocer"), -4550);
+        fx.addTransaction(yen.id, QDate(2024, 5, 2), QStringLiteral("Konbini"), -1500);
+        fx.addTransaction(yen.id, QDate(2024, 5, 3), QStringLiteral("Refund"), 300);
+        SearchScreen screen(fx.app());
+        screen.performSearch();
+        const SearchResultsModel *model = screen.model();
+        QStringList headers;
+        for (int c = 0; c < model->columnCount(); ++c)
+            headers << model->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers,
+            (QStringList { QStringLiteral("Date"), QStringLiteral("Account"), QStringLiteral("Chk #"),
+                QStringLiteral("Payee"), QStringLiteral("Category"), QStringLiteral("Memo"),
+                QStringLiteral("Payment"), QStringLiteral("Deposit") }));
+        QCOMPARE(model->rowCount(), 3);
+        const auto cell = [model](int row, int column) { return model->index(row, column).data().toString(); };
+        QCOMPARE(cell(0, SearchResultsModel::Account), QStringLiteral("Checking"));
+        QCOMPARE(cell(0, SearchResultsModel::Payment), QStringLiteral("$45.50"));
+        QCOMPARE(cell(1, SearchResultsModel::Account), QStringLiteral("Yucho"));
+        QCOMPARE(cell(1, SearchResultsModel::Payment), QStringLiteral("\u00A51,500"));
+        QVERIFY(cell(1, SearchResultsModel::Deposit).isEmpty());
+        QCOMPARE(cell(2, SearchResultsModel::Deposit), QStringLiteral("\u00A5300"));
     }
 
     void focusSearchSelectsTheText()

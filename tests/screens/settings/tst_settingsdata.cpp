@@ -10,11 +10,13 @@
 #include "SettingsTestLedger.h"
 #include "SyncEngine.h"
 #include "TransactionRepository.h"
+#include "ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -77,6 +79,8 @@ private slots:
     void importSkipExistingSkipsEverything();
     void importAbortedSaysNothingChanged();
     void importUnreadableFile();
+    void importListsWhatItCouldNotRead();
+    void backupAndRestoreShowProgress();
     void restoreBringsBackRowsDeletedWithTheAccount();
     void restoreButtonFollowsSelection();
 
@@ -357,8 +361,10 @@ void TestSettingsData::importNotAZip()
     child<QPushButton>("importBackupButton")->click();
     QVERIFY(answered.seen);
     QCOMPARE(title, QStringLiteral("Import Backup"));
-    QCOMPARE(answered.title, QStringLiteral("Import Complete"));
-    QCOMPARE(answered.text, QStringLiteral("Imported 0 items, skipped 0.\n\n1 error(s) occurred."));
+    // Not a backup: a warning that says so and why, never "Import Complete".
+    QCOMPARE(answered.title, QStringLiteral("Import Failed"));
+    QCOMPARE(answered.text, QStringLiteral("Nothing was restored from notes.zip:\n\nFailed to open ZIP archive"));
+    QCOMPARE(answered.format, Qt::PlainText);
     QCOMPARE(answered.buttonText, QStringLiteral("Importing..."));
     QCOMPARE(restored.count(), 1);
     QCOMPARE(child<QPushButton>("importBackupButton")->text(), QStringLiteral("Import Backup"));
@@ -432,6 +438,70 @@ void TestSettingsData::importUnreadableFile()
     QCOMPARE(answered.title, QStringLiteral("Import Failed"));
     QCOMPARE(answered.text, QStringLiteral("Could not read file."));
     QCOMPARE(restored.count(), 0);
+}
+
+void TestSettingsData::importListsWhatItCouldNotRead()
+{
+    QVERIFY(m_ledger->start());
+    build();
+    ZipArchive zip;
+    zip.addFile(QStringLiteral("accounts/broken.json"), QByteArray("[1, 2]"));
+    zip.addFile(QStringLiteral("manifest.json"), QByteArray("{\"version\": 1}"));
+    const QString path = m_ledger->env->filePath(QStringLiteral("partly.zip"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(zip.finish());
+    }
+    SettingsFileDialogs::openChooser() = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    };
+    Answered answered;
+    answerImport(QStringLiteral("Replace all with backup data"), answered);
+    child<QPushButton>("importBackupButton")->click();
+    QVERIFY(answered.seen);
+    QCOMPARE(answered.title, QStringLiteral("Import Complete"));
+    QCOMPARE(answered.text,
+        QStringLiteral("Imported 0 items, skipped 0.\n\n1 error(s) occurred.\n\naccounts/broken.json: invalid JSON"));
+}
+
+// Both directions run long on a large ledger: a window-modal progress
+// dialog follows the records.
+void TestSettingsData::backupAndRestoreShowProgress()
+{
+    QVERIFY(m_ledger->start());
+    m_ledger->addAccount(QStringLiteral("Checking"));
+    build();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    QStringList labels;
+    int modal = 0;
+    connect(m_ledger->state->backupService(), &BackupService::workStarted, this, [&](int) {
+        const QProgressDialog *dialog = m_screen->findChild<QProgressDialog *>();
+        if (!dialog)
+            return;
+        labels << dialog->labelText();
+        modal += dialog->windowModality() == Qt::WindowModal ? 1 : 0;
+    });
+    const QString target = m_ledger->env->filePath(QStringLiteral("progress.zip"));
+    SettingsFileDialogs::saveChooser() = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return target;
+    };
+    Answered exported;
+    answerMessage(exported, nullptr);
+    child<QPushButton>("exportBackupButton")->click();
+    QVERIFY(exported.seen);
+    SettingsFileDialogs::openChooser() = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return target;
+    };
+    Answered imported;
+    answerImport(QStringLiteral("Skip existing items"), imported);
+    child<QPushButton>("importBackupButton")->click();
+    QVERIFY(imported.seen);
+    QCOMPARE(labels,
+        (QStringList { QStringLiteral("Writing the backup..."), QStringLiteral("Restoring the backup...") }));
+    QCOMPARE(modal, 2);
+    QVERIFY(!m_screen->findChild<QProgressDialog *>());
 }
 
 void TestSettingsData::restoreBringsBackRowsDeletedWithTheAccount()
