@@ -1,5 +1,7 @@
 #include "RefusedPort.h"
 
+#include "HttpTestServer.h"
+
 #include <QHostAddress>
 
 RefusedPort::RefusedPort()
@@ -9,10 +11,5 @@ RefusedPort::RefusedPort()
 
 QUrl RefusedPort::url(const QString &path) const
 {
-    QUrl u;
-    u.setScheme(QStringLiteral("http"));
-    u.setHost(QStringLiteral("127.0.0.1"));
-    u.setPort(port());
-    u.setPath(path);
-    return u;
+    return HttpTestServer::loopbackUrl(port(), path);
 }
