@@ -307,7 +307,7 @@ void SampleDataService::loadSampleData()
         QStringLiteral("monthly"), 1);
 }
 
-void SampleDataService::removeSampleData()
+bool SampleDataService::removeSampleData(QStringList *keptAccounts)
 {
     // Rows that refer to others go before the rows they refer to.
     static const char *const statements[] = {
@@ -315,13 +315,50 @@ void SampleDataService::removeSampleData()
         "DELETE FROM reconciliations WHERE id LIKE 'sample-%'",
         "DELETE FROM recurring_transactions WHERE id LIKE 'sample-%'",
         "DELETE FROM transactions WHERE id LIKE 'sample-%'",
-        "DELETE FROM accounts WHERE id LIKE 'sample-%'",
         "DELETE FROM sync_queue WHERE entity_id LIKE 'sample-%'",
+    };
+    if (!m_database->beginTransaction())
+        return false;
+    const auto fail = [this](const QSqlQuery &query) {
+        qCWarning(lcBookkeeping).noquote()
+            << "SampleDataService::removeSampleData failed:" << query.lastError().text();
+        m_database->rollback();
+        return false;
     };
     for (const char *statement : statements) {
         QSqlQuery query(m_database->database());
         if (!query.exec(QString::fromLatin1(statement)))
-            qCWarning(lcBookkeeping).noquote()
-                << "SampleDataService::removeSampleData failed:" << query.lastError().text();
+            return fail(query);
     }
+    // One account at a time, each in a savepoint of its own: an account the
+    // user's own rows still refer to stays, the others go.
+    QSqlQuery accounts(m_database->database());
+    if (!accounts.exec(
+            QStringLiteral("SELECT id, name FROM accounts WHERE id LIKE 'sample-%' ORDER BY sort_order")))
+        return fail(accounts);
+    QList<QPair<QString, QString>> sampleAccounts;
+    while (accounts.next())
+        sampleAccounts.append({ accounts.value(0).toString(), accounts.value(1).toString() });
+    accounts.finish();
+    QStringList kept;
+    for (const auto &[id, name] : std::as_const(sampleAccounts)) {
+        if (!m_database->beginTransaction())
+            return fail(accounts);
+        QSqlQuery remove(m_database->database());
+        remove.prepare(QStringLiteral("DELETE FROM accounts WHERE id = ?"));
+        remove.addBindValue(id);
+        if (remove.exec()) {
+            m_database->commit();
+        } else {
+            m_database->rollback();
+            kept.append(name);
+        }
+    }
+    if (!m_database->commit()) {
+        m_database->rollback();
+        return false;
+    }
+    if (keptAccounts)
+        *keptAccounts = kept;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -25,9 +26,10 @@ public:
     bool hasSampleData() const;
     // Does not test whether the set is present; callers ask hasSampleData().
     void loadSampleData();
-    // Deletes the rows for good; a sample account that the user's own rows
-    // still refer to stays.
-    void removeSampleData();
+    // Deletes the rows for good, in one SQL transaction: all of the set, or
+    // nothing when a statement fails (false). A sample account that the
+    // user's own rows still refer to stays (and is named in keptAccounts).
+    bool removeSampleData(QStringList *keptAccounts = nullptr);
 
 private:
     void loadCategoryPaths();

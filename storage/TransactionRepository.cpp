@@ -142,6 +142,13 @@ QList<Transaction> TransactionRepository::findByAccount(const QString &accountId
         { accountId });
 }
 
+QList<Transaction> TransactionRepository::findByCategory(const QString &categoryId) const
+{
+    return selectTransactions(m_database->database(),
+        QStringLiteral("SELECT %1 FROM transactions t WHERE t.category_id = ? AND t.deleted_at IS NULL"),
+        { categoryId });
+}
+
 std::optional<Transaction> TransactionRepository::findById(const QString &id) const
 {
     const QList<Transaction> rows = selectTransactions(

@@ -42,6 +42,8 @@ public:
     // transactions) in one aggregate query: for each account the last running
     // balance its register would show. Empty when the query fails.
     QHash<QString, qint64> balancesByAccount() const;
+    // Live transactions filed under the category (split lines not looked at).
+    QList<Transaction> findByCategory(const QString &categoryId) const;
     // Live, not reconciled, oldest first.
     QList<Transaction> findUnreconciled(const QString &accountId) const;
     // Newest live transaction of the account with exactly this payee.

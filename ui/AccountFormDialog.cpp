@@ -111,9 +111,22 @@ void AccountFormDialog::fillForm()
     const int currencyIndex = m_currencyCombo->findData(currencyToString(m_account.currency));
     if (currencyIndex >= 0)
         m_currencyCombo->setCurrentIndex(currencyIndex);
-    m_balanceSpin->setValue(minorUnitsToAmount(m_account.startingBalance, selectedCurrency()));
+    setAmountValue(m_balanceSpin, m_account.startingBalance, selectedCurrency());
     m_institutionEdit->setText(m_account.institution);
     m_last4Edit->setText(m_account.accountNumberLast4);
+}
+
+void AccountFormDialog::setOpeningBalance(qint64 amount, const QDate &date)
+{
+    setAmountValue(m_balanceSpin, amount, selectedCurrency());
+    if (date.isValid()) {
+        m_asOfEdit->setDate(date);
+        m_asOfEdit->setEnabled(true);
+        m_asOfEdit->setToolTip(QString());
+    } else {
+        m_asOfEdit->setEnabled(false);
+        m_asOfEdit->setToolTip(tr("This account's starting balance has no date of its own."));
+    }
 }
 
 void AccountFormDialog::onCurrencyChanged()

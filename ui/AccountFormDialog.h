@@ -25,8 +25,14 @@ public:
     explicit AccountFormDialog(const Account &account, QWidget *parent = nullptr);
     ~AccountFormDialog() override;
 
+    // Edit form: shows the account's opening balance (the caller finds it: an
+    // opening-balance row, or the starting balance the account carries) and
+    // its date; an invalid date means the balance has none and the date
+    // cannot be changed.
+    void setOpeningBalance(qint64 amount, const QDate &date);
+
     // The record built from the form; a new id and creation time for a new
-    // account. No side effects.
+    // account. Its startingBalance is the balance in the form. No side effects.
     Account account() const;
     QDate asOfDate() const;
 

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "MainWindowLog.h"
 
 #include "Account.h"
 #include "AccountFormDialog.h"
@@ -68,6 +69,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 
@@ -81,39 +84,6 @@ const QString splitterKey = QStringLiteral("mainwindow/splitter");
 // While an import or a restore holds an SQL transaction open (and processes
 // events between rows), the list waits and looks again this often.
 constexpr int busyDatabasePollMs = 50;
-
-// The tool windows live once per process. The main window owns them once
-// they have been shown; the guarded pointers go null with it.
-QPointer<CategoriesScreen> categoriesWindow;
-QPointer<ImportScreen> importWindow;
-QPointer<PayeeScreen> payeesWindow;
-QPointer<ReconciliationHistoryScreen> reconciliationHistoryWindow;
-QPointer<RecurringScreen> recurringWindow;
-QPointer<ReportsScreen> reportsWindow;
-QPointer<SearchScreen> searchWindow;
-QPointer<SettingsScreen> settingsWindow;
-QPointer<TavrAccount::AccountScreen> tavrinAccountWindow;
-
-// The built-in addresses, the same the program uses unless told otherwise.
-constexpr auto defaultDownloadBaseUrl = "https://downloads.tavrin.app/tallyworth/stable/";
-constexpr auto defaultFeedbackBaseUrl = "https://feedback.tavrin.app";
-
-std::function<TavrUpdate::ClientConfig()> &updateConfigSource()
-{
-    static std::function<TavrUpdate::ClientConfig()> source;
-    return source;
-}
-
-std::function<TavrUpdate::FeedbackConfig()> &feedbackConfigSource()
-{
-    static std::function<TavrUpdate::FeedbackConfig()> source;
-    return source;
-}
-
-QString nativeKey(const char *portable)
-{
-    return QKeySequence(QString::fromLatin1(portable)).toString(QKeySequence::NativeText).toHtmlEscaped();
-}
 
 // Calls back on every resize and show of the watched widget; never consumes
 // the event.
@@ -296,347 +266,6 @@ MainWindow::~MainWindow()
     accountShortcuts.clear();
 }
 
-void MainWindow::setUpdateConfigSources(std::function<TavrUpdate::ClientConfig()> updateConfig,
-    std::function<TavrUpdate::FeedbackConfig()> feedbackConfig)
-{
-    updateConfigSource() = std::move(updateConfig);
-    feedbackConfigSource() = std::move(feedbackConfig);
-}
-
-TavrUpdate::ClientConfig MainWindow::updateConfig()
-{
-    if (updateConfigSource())
-        return updateConfigSource()();
-    TavrUpdate::ClientConfig config;
-    config.appId = QStringLiteral("tallyworth");
-    config.channel = QStringLiteral("stable");
-    config.manifestBaseUrl = QUrl(QString::fromUtf8(defaultDownloadBaseUrl));
-    config.currentVersion = QString::fromUtf8(AppVersion);
-    return config;
-}
-
-TavrUpdate::FeedbackConfig MainWindow::feedbackConfig()
-{
-    if (feedbackConfigSource())
-        return feedbackConfigSource()();
-    return TavrUpdate::FeedbackConfig { QStringLiteral("tallyworth"),
-        QUrl(QString::fromUtf8(defaultFeedbackBaseUrl)) };
-}
-
-void MainWindow::setupMenuBar()
-{
-    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-
-    QAction *newTransaction = fileMenu->addAction(tr("&New Transaction"));
-    newTransaction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    connect(newTransaction, &QAction::triggered, this, [this] { registerScreen->insertNew(); });
-
-    QAction *newAccount = fileMenu->addAction(tr("New &Account"));
-    newAccount->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+N")));
-    connect(newAccount, &QAction::triggered, this, &MainWindow::showNewAccountDialog);
-
-    fileMenu->addSeparator();
-    QAction *import = fileMenu->addAction(tr("&Import..."));
-    import->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    connect(import, &QAction::triggered, this, &MainWindow::showImportWindow);
-
-    fileMenu->addSeparator();
-    accountAction = fileMenu->addAction(tr("Tavrin &Account..."));
-    accountAction->setStatusTip(tr("Sign in or sign up"));
-    connect(accountAction, &QAction::triggered, this,
-        [this] { showTavrinAccountScreen(TavrAccount::AccountScreen::Tab::Profile); });
-
-    fileMenu->addSeparator();
-    signOutAction = fileMenu->addAction(tr("Sign &Out"));
-    signOutAction->setVisible(false);
-    connect(signOutAction, &QAction::triggered, this, &MainWindow::signOut);
-
-    fileMenu->addSeparator();
-    QAction *quit = fileMenu->addAction(tr("&Quit"));
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
-    QAction *find = editMenu->addAction(tr("&Find..."));
-    find->setShortcut(QKeySequence::Find);
-    connect(find, &QAction::triggered, this, &MainWindow::showSearchWindow);
-    editMenu->addSeparator();
-    QAction *preferences = editMenu->addAction(tr("&Preferences..."));
-    preferences->setMenuRole(QAction::PreferencesRole);
-    connect(preferences, &QAction::triggered, this, &MainWindow::showSettingsWindow);
-
-    QMenu *accountMenu = menuBar()->addMenu(tr("&Account"));
-    connect(accountMenu->addAction(tr("&Edit...")), &QAction::triggered, this,
-        &MainWindow::showEditAccountDialog);
-    QAction *reconcile = accountMenu->addAction(tr("&Reconcile..."));
-    reconcile->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-    connect(reconcile, &QAction::triggered, this, &MainWindow::showReconciliationWindow);
-    connect(accountMenu->addAction(tr("Reconciliation &History...")), &QAction::triggered, this,
-        &MainWindow::showReconciliationHistoryWindow);
-    connect(accountMenu->addAction(tr("Rename &Payees...")), &QAction::triggered, this,
-        &MainWindow::showPayeesWindow);
-    accountMenu->addSeparator();
-    connect(accountMenu->addAction(tr("&Share...")), &QAction::triggered, this,
-        &MainWindow::showShareAccountDialog);
-    accountMenu->addSeparator();
-    connect(
-        accountMenu->addAction(tr("&Delete")), &QAction::triggered, this, &MainWindow::deleteCurrentAccount);
-
-    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
-    QAction *reports = viewMenu->addAction(tr("&Reports"));
-    reports->setShortcut(QKeySequence(QStringLiteral("Ctrl+2")));
-    connect(reports, &QAction::triggered, this, &MainWindow::showReportsWindow);
-    QAction *recurring = viewMenu->addAction(tr("Re&curring Transactions"));
-    recurring->setShortcut(QKeySequence(QStringLiteral("Ctrl+3")));
-    connect(recurring, &QAction::triggered, this, &MainWindow::showRecurringWindow);
-    QAction *categories = viewMenu->addAction(tr("C&ategories"));
-    categories->setShortcut(QKeySequence(QStringLiteral("Ctrl+4")));
-    connect(categories, &QAction::triggered, this, &MainWindow::showCategoriesWindow);
-
-    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
-    QAction *about = helpMenu->addAction(tr("&About Tavrin Tallyworth"));
-    about->setMenuRole(QAction::AboutRole);
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(helpMenu->addAction(tr("What's &New...")), &QAction::triggered, this, &MainWindow::showWhatsNew);
-    connect(helpMenu->addAction(tr("Check for &Updates...")), &QAction::triggered, this,
-        &MainWindow::checkForUpdates);
-    connect(helpMenu->addAction(tr("Send &Feedback...")), &QAction::triggered, this,
-        [this] { TavrUpdate::openFeedbackPage(feedbackConfig(), this); });
-    helpMenu->addSeparator();
-    connect(helpMenu->addAction(tr("&Keyboard Shortcuts")), &QAction::triggered, this,
-        &MainWindow::showKeyboardShortcuts);
-
-    if (!qEnvironmentVariableIsEmpty("TALLYWORTH_DEV")) {
-        helpMenu->addSeparator();
-        connect(helpMenu->addAction(tr("Load &Sample Data")), &QAction::triggered, this,
-            &MainWindow::loadSampleData);
-        connect(helpMenu->addAction(tr("&Clear Sample Data")), &QAction::triggered, this,
-            &MainWindow::clearSampleData);
-    }
-}
-
-void MainWindow::showToolWindow(
-    QWidget *window, const QString &title, const QSize &size, QWidget *parentWindow)
-{
-    window->setWindowTitle(title);
-    if (!window->parentWidget()) {
-        window->setParent(parentWindow, Qt::Window);
-        window->resize(size);
-    }
-    if (window->windowState() & Qt::WindowMinimized)
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    if (window->isHidden())
-        window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void MainWindow::showSelectAccountFirst()
-{
-    statusBar()->showMessage(tr("Select an account first"), 3000);
-}
-
-void MainWindow::showCategoriesWindow()
-{
-    if (!categoriesWindow)
-        categoriesWindow = new CategoriesScreen(appState);
-    categoriesWindow->refresh();
-    showToolWindow(categoriesWindow, tr("Categories"), QSize(600, 500), this);
-}
-
-void MainWindow::showImportWindow()
-{
-    if (!importWindow) {
-        importWindow = new ImportScreen(appState);
-        connect(importWindow, &ImportScreen::importCompleted, this, [this] {
-            registerScreen->refresh();
-            refreshAccountList();
-        });
-    }
-    importWindow->reload();
-    showToolWindow(importWindow, tr("Import Transactions"), QSize(650, 600), this);
-}
-
-void MainWindow::showPayeesWindow()
-{
-    if (!payeesWindow) {
-        payeesWindow = new PayeeScreen(appState);
-        connect(payeesWindow, &PayeeScreen::payeesChanged, this, [this] { registerScreen->refresh(); });
-    }
-    payeesWindow->refresh();
-    showToolWindow(payeesWindow, tr("Payee Management"), QSize(550, 500), this);
-}
-
-void MainWindow::showReconciliationHistoryWindow()
-{
-    const QString id = appState->currentAccountId();
-    if (id.isEmpty()) {
-        showSelectAccountFirst();
-        return;
-    }
-    if (!reconciliationHistoryWindow)
-        reconciliationHistoryWindow = new ReconciliationHistoryScreen(appState);
-    reconciliationHistoryWindow->setAccount(id);
-    showToolWindow(reconciliationHistoryWindow, tr("Reconciliation History"), QSize(750, 500), this);
-}
-
-void MainWindow::showRecurringWindow()
-{
-    if (!recurringWindow) {
-        recurringWindow = new RecurringScreen(appState);
-        connect(recurringWindow, &RecurringScreen::transactionsChanged, this, [this] {
-            registerScreen->refresh();
-            refreshAccountList();
-        });
-        RecurringScreen *screen = recurringWindow;
-        connect(appState->recurringRepository(), &RecurringRepository::recurringChanged, screen, [screen] {
-            if (screen->isVisible())
-                screen->refresh();
-        });
-    }
-    recurringWindow->refresh();
-    showToolWindow(recurringWindow, tr("Recurring Transactions"), QSize(700, 500), this);
-}
-
-void MainWindow::showReportsWindow()
-{
-    if (!reportsWindow)
-        reportsWindow = new ReportsScreen(appState);
-    reportsWindow->refresh();
-    showToolWindow(reportsWindow, tr("Reports"), QSize(800, 600), this);
-}
-
-void MainWindow::showSearchWindow()
-{
-    // Its editTransactionRequested is left unconnected: the search window
-    // edits in place.
-    if (!searchWindow)
-        searchWindow = new SearchScreen(appState);
-    searchWindow->reloadFilters();
-    showToolWindow(searchWindow, tr("Search Transactions"), QSize(800, 550), this);
-    searchWindow->focusSearch();
-}
-
-void MainWindow::showSettingsWindow()
-{
-    if (!settingsWindow) {
-        settingsWindow = new SettingsScreen(appState);
-        connect(
-            settingsWindow, &SettingsScreen::deletedAccountRestored, this, &MainWindow::refreshAccountList);
-    }
-    settingsWindow->refresh();
-    showToolWindow(settingsWindow, tr("Preferences"), QSize(500, 550), this);
-}
-
-void MainWindow::showAbout()
-{
-    const QString text
-        = tr("<h3>Tavrin Tallyworth</h3>"
-             "<p>Version %1</p>"
-             "<p>A digital check register for keeping track of your household finances.</p>"
-             "<p>Made by Tavrin. <a href=\"https://tavrin.app/tallyworth\">tavrin.app/tallyworth</a></p>"
-             "<p><small>This program uses the Qt framework under the GNU Lesser General Public "
-             "License version 3. See <a href=\"https://www.qt.io\">qt.io</a>; the source code of "
-             "Qt is available at <a href=\"https://download.qt.io/official_releases/qt/\">"
-             "download.qt.io</a>.</small></p>")
-              .arg(QCoreApplication::applicationVersion().toHtmlEscaped());
-    QMessageBox::about(this, tr("About Tavrin Tallyworth"), text);
-}
-
-void MainWindow::showWhatsNew()
-{
-    TavrUpdate::StatusCallbacks callbacks;
-    callbacks.busy = [this](const QString &text) {
-        statusBarWidget->showProgress(text);
-    };
-    callbacks.idle = [this] {
-        statusBarWidget->hideProgress();
-    };
-    callbacks.message = [this](const QString &text, int timeoutMs) {
-        statusBarWidget->showTimedMessage(text, timeoutMs);
-    };
-    TavrUpdate::showWhatsNew(updateConfig(), tr("Tavrin Tallyworth"), this, callbacks);
-}
-
-void MainWindow::checkForUpdates()
-{
-    TavrUpdate::StatusCallbacks callbacks;
-    callbacks.busy = [this](const QString &text) {
-        statusBarWidget->showProgress(text);
-    };
-    callbacks.idle = [this] {
-        statusBarWidget->hideProgress();
-    };
-    callbacks.message = [this](const QString &text, int timeoutMs) {
-        statusBarWidget->showTimedMessage(text, timeoutMs);
-    };
-    TavrUpdate::runInteractiveCheck(updateConfig(), tr("Tavrin Tallyworth"), this, callbacks);
-}
-
-void MainWindow::showKeyboardShortcuts()
-{
-    const QString text = tr("<h3>Register</h3><table cellspacing='6'>"
-                            "<tr><td><b>%1</b></td><td>Save transaction</td></tr>"
-                            "<tr><td><b>%2</b></td><td>Insert new transaction</td></tr>"
-                            "<tr><td><b>%3</b></td><td>Delete current transaction</td></tr>"
-                            "<tr><td><b>Tab / Shift+Tab</b></td><td>Next / previous field</td></tr>"
-                            "<tr><td><b>' (apostrophe)</b></td><td>Copy value from field above</td></tr>"
-                            "</table>"
-                            "<h3>Date Field</h3><table cellspacing='6'>"
-                            "<tr><td><b>t</b></td><td>Today</td></tr>"
-                            "<tr><td><b>+ / -</b></td><td>Next / previous day</td></tr>"
-                            "<tr><td><b>m / h</b></td><td>First / last day of month</td></tr>"
-                            "<tr><td><b>y / r</b></td><td>First / last day of year</td></tr>"
-                            "<tr><td><b>w / k</b></td><td>First / last day of week</td></tr>"
-                            "</table>"
-                            "<h3>General</h3><table cellspacing='6'>"
-                            "<tr><td><b>%4</b></td><td>New transaction</td></tr>"
-                            "<tr><td><b>%5</b></td><td>New account</td></tr>"
-                            "<tr><td><b>%6</b></td><td>Reconcile account</td></tr>"
-                            "<tr><td><b>%7</b></td><td>Search transactions</td></tr>"
-                            "<tr><td><b>%8</b></td><td>Import</td></tr>"
-                            "<tr><td><b>%9</b></td><td>Reports</td></tr>"
-                            "<tr><td><b>%10</b></td><td>Recurring transactions</td></tr>"
-                            "<tr><td><b>%11</b></td><td>Categories</td></tr>"
-                            "</table>"
-                            "<h3>Accounts</h3><table cellspacing='6'>"
-                            "<tr><td><b>%12 &ndash; %13</b></td><td>Switch to account 1&ndash;9</td></tr>"
-                            "<tr><td><b>%14</b></td><td>Switch to account 10</td></tr>"
-                            "</table>")
-                             .arg(nativeKey("Ctrl+Return"), nativeKey("Ctrl+I"), nativeKey("Ctrl+D"),
-                                 nativeKey("Ctrl+N"), nativeKey("Ctrl+Shift+N"), nativeKey("Ctrl+R"),
-                                 nativeKey("Ctrl+F"), nativeKey("Ctrl+I"), nativeKey("Ctrl+2"))
-                             .arg(nativeKey("Ctrl+3"), nativeKey("Ctrl+4"), nativeKey("Alt+1"),
-                                 nativeKey("Alt+9"), nativeKey("Alt+0"));
-    QMessageBox::information(this, tr("Keyboard Shortcuts"), text);
-}
-
-void MainWindow::loadSampleData()
-{
-    SampleDataService service(appState->database());
-    if (service.hasSampleData()) {
-        QMessageBox::information(this, tr("Sample Data"), tr("Sample data is already loaded."));
-        return;
-    }
-    service.loadSampleData();
-    refreshAccountList();
-    statusBar()->showMessage(tr("Sample data loaded"), 3000);
-}
-
-void MainWindow::clearSampleData()
-{
-    SampleDataService service(appState->database());
-    if (!service.hasSampleData()) {
-        QMessageBox::information(this, tr("Sample Data"), tr("No sample data to clear."));
-        return;
-    }
-    service.removeSampleData();
-    refreshAccountList();
-    showNoAccountPage();
-    statusBar()->showMessage(tr("Sample data cleared"), 3000);
-}
-
 QWidget *MainWindow::buildEmptyStatePage()
 {
     auto *page = new QWidget;
@@ -750,79 +379,6 @@ void MainWindow::setupAccountList()
     setCentralWidget(splitter);
 }
 
-void MainWindow::setupAuthAndSync()
-{
-    TavrAccount::Client *client = appState->accountServiceClient();
-    SyncEngine *engine = appState->syncEngine();
-    if (client) {
-        TavrAccount::AuthClient *auth = client->authClient();
-        connect(auth, &TavrAccount::AuthClient::stateChanged, this,
-            [this](TavrAccount::AuthState) { updateAuthUI(); });
-        connect(auth, &TavrAccount::AuthClient::loginSucceeded, this,
-            [this] { statusBar()->showMessage(tr("Signed in successfully"), 3000); });
-        connect(auth, &TavrAccount::AuthClient::loginFailed, this, [this](const QString &error) {
-            statusBar()->showMessage(tr("Sign-in failed: %1").arg(error), 5000);
-        });
-    }
-    if (engine) {
-        // The engine settles in Idle ("Synced") when a cycle is refused for a
-        // signed-out user; that must not replace "Not signed in".
-        connect(engine, &SyncEngine::stateChanged, this, [this](SyncEngine::SyncState state) {
-            if (isSignedIn())
-                statusBarWidget->setSyncText(SyncEngine::stateText(state));
-        });
-        connect(engine, &SyncEngine::syncCompleted, this,
-            [this] { statusBar()->showMessage(tr("Sync complete"), 2000); });
-        connect(engine, &SyncEngine::syncFailed, this, [this](const QString &error) {
-            statusBar()->showMessage(tr("Sync failed: %1").arg(error), 5000);
-        });
-        connect(engine, &SyncEngine::dataChanged, this, [this] {
-            refreshAccountList();
-            registerScreen->refresh();
-        });
-    }
-    updateAuthUI();
-}
-
-bool MainWindow::isSignedIn() const
-{
-    const TavrAccount::Client *client = appState->accountServiceClient();
-    return client && client->isAuthenticated();
-}
-
-void MainWindow::updateAuthUI()
-{
-    const bool signedIn = isSignedIn();
-    if (signOutAction)
-        signOutAction->setVisible(signedIn);
-    if (accountAction)
-        accountAction->setStatusTip(signedIn ? tr("Manage your account") : tr("Sign in or sign up"));
-    if (!signedIn) {
-        statusBarWidget->setSyncText(tr("Not signed in"));
-        return;
-    }
-    if (appState->syncEngine())
-        statusBarWidget->setSyncText(SyncEngine::stateText(appState->syncEngine()->state()));
-    if (pageStack->currentWidget() == welcomeScreen) {
-        if (!appState->currentAccountId().isEmpty())
-            selectAccount(appState->currentAccountId());
-        else
-            pageStack->setCurrentWidget(emptyStatePage);
-    }
-}
-
-void MainWindow::signIn()
-{
-    if (TavrAccount::Client *client = appState->accountServiceClient())
-        client->authClient()->login();
-}
-
-void MainWindow::signOut()
-{
-    if (TavrAccount::Client *client = appState->accountServiceClient())
-        client->authClient()->logout();
-}
-
 void MainWindow::onAccountClicked(QListWidgetItem *item)
 {
     if (!item)
@@ -886,8 +442,21 @@ void MainWindow::rebuildAccountList()
     statusBarWidget->setAccountCount(int(accounts.size()));
     rebuildAccountShortcuts();
     updateTotal(accounts, balances);
-    if (!appState->currentAccountId().isEmpty())
-        markCurrentRow(appState->currentAccountId());
+    const QString current = appState->currentAccountId();
+    if (current.isEmpty())
+        return;
+    const bool live = std::any_of(accounts.cbegin(), accounts.cend(),
+        [&current](const Account &account) { return account.id == current; });
+    if (live) {
+        markCurrentRow(current);
+        return;
+    }
+    // Deleted elsewhere (a sync, a restore): it stops being current, and the
+    // window falls back as at start. The register never shows (or saves
+    // into) an account that is gone.
+    qCInfo(lcMainWindow) << "Current account" << current << "is no longer live";
+    appState->setCurrentAccountId(QString());
+    selectFirstAccount();
 }
 
 QWidget *MainWindow::buildAccountRow(const Account &account, qint64 balance) const
@@ -1050,13 +619,12 @@ void MainWindow::selectFirstAccount()
             selectAccount(id);
             return;
         }
-        if (stored) {
-            // Deleted on another device since it was last viewed: showing it
-            // would offer a register nobody can see in the list.
-            qCInfo(lcMainWindow) << "Last viewed account" << id << "was deleted; not selecting it";
-            if (accounts.isEmpty())
-                appState->setCurrentAccountId(QString());
-        }
+        // Deleted on another device since it was last viewed (or gone with a
+        // restore): showing it would offer a register nobody can see in the
+        // list.
+        qCInfo(lcMainWindow) << "Last viewed account" << id << "is gone; not selecting it";
+        if (accounts.isEmpty())
+            appState->setCurrentAccountId(QString());
     }
     if (!accounts.isEmpty()) {
         selectAccount(accounts.first().id);
@@ -1068,208 +636,6 @@ void MainWindow::selectFirstAccount()
 void MainWindow::showNoAccountPage()
 {
     pageStack->setCurrentWidget(isSignedIn() ? emptyStatePage : static_cast<QWidget *>(welcomeScreen));
-}
-
-void MainWindow::showNewAccountDialog()
-{
-    AccountFormDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    Account account = dialog.account();
-    if (account.name.isEmpty())
-        return;
-    const qint64 opening = account.startingBalance;
-    account.startingBalance = 0;
-    appState->accountRepository()->insert(account);
-    if (opening != 0) {
-        Transaction t;
-        t.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        t.accountId = account.id;
-        t.date = dialog.asOfDate();
-        t.payee = tr("Opening Balance");
-        t.amount = opening;
-        t.cleared = true;
-        t.reconciled = true;
-        t.createdAt = QDateTime::currentDateTimeUtc();
-        t.updatedAt = t.createdAt;
-        appState->transactionRepository()->insert(t);
-    }
-    selectAccount(account.id);
-}
-
-void MainWindow::showEditAccountDialog()
-{
-    const QString id = appState->currentAccountId();
-    if (id.isEmpty()) {
-        showSelectAccountFirst();
-        return;
-    }
-    const std::optional<Account> account = appState->accountRepository()->findById(id);
-    if (!account)
-        return;
-    AccountFormDialog dialog(*account, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    appState->accountRepository()->update(dialog.account());
-    registerScreen->refresh();
-}
-
-void MainWindow::showReconciliationWindow()
-{
-    const QString id = appState->currentAccountId();
-    if (id.isEmpty()) {
-        showSelectAccountFirst();
-        return;
-    }
-    // A new window each time; several can be open at once.
-    auto *screen = new ReconciliationScreen(appState);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(screen, &ReconciliationScreen::reconciliationCompleted, this, [this, screen] {
-        registerScreen->refresh();
-        refreshAccountList();
-        screen->close();
-    });
-    connect(screen, &ReconciliationScreen::cancelled, screen, &QWidget::close);
-    screen->setAccount(id);
-    const std::optional<Account> account = appState->accountRepository()->findById(id);
-    showToolWindow(
-        screen, tr("Reconcile — %1").arg(account ? account->name : QString()), QSize(1100, 720), this);
-}
-
-void MainWindow::onAccountContextMenu(const QPoint &pos)
-{
-    QListWidgetItem *item = accountList->itemAt(pos);
-    QMenu menu;
-    menu.addAction(tr("New Account..."), this, &MainWindow::showNewAccountDialog);
-    if (item) {
-        const QString id = item->data(Qt::UserRole).toString();
-        const std::optional<Account> account = appState->accountRepository()->findById(id);
-        const QString name = account ? account->name : QString();
-        const auto selectThen = [this, id](void (MainWindow::*handler)()) {
-            return [this, id, handler] {
-                selectAccount(id);
-                (this->*handler)();
-            };
-        };
-        menu.addSeparator();
-        menu.addAction(tr("Edit \"%1\"...").arg(name), this, selectThen(&MainWindow::showEditAccountDialog));
-        menu.addAction(tr("Reconcile..."), this, selectThen(&MainWindow::showReconciliationWindow));
-        menu.addAction(
-            tr("Reconciliation History..."), this, selectThen(&MainWindow::showReconciliationHistoryWindow));
-        menu.addAction(tr("Rename Payees..."), this, selectThen(&MainWindow::showPayeesWindow));
-        menu.addSeparator();
-        menu.addAction(tr("Share..."), this, selectThen(&MainWindow::showShareAccountDialog));
-        menu.addSeparator();
-        menu.addAction(tr("Delete \"%1\"").arg(name), this, [this, id] { deleteAccount(id); });
-    }
-    menu.exec(accountList->viewport()->mapToGlobal(pos));
-}
-
-void MainWindow::deleteCurrentAccount()
-{
-    const QString id = appState->currentAccountId();
-    if (id.isEmpty()) {
-        showSelectAccountFirst();
-        return;
-    }
-    deleteAccount(id);
-}
-
-void MainWindow::deleteAccount(const QString &accountId)
-{
-    const std::optional<Account> account = appState->accountRepository()->findById(accountId);
-    if (!account)
-        return;
-    const QMessageBox::StandardButton answer = QMessageBox::warning(this, tr("Delete Account"),
-        tr("Delete \"%1\"?\n\nAll transactions, recurring entries, and reconciliation history for this "
-           "account will be removed. You can restore it from Preferences → Data & Sync.")
-            .arg(account->name),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-
-    // Soft deletes only: every row keeps its data and can be restored.
-    const int transactions = appState->transactionRepository()->softDeleteByAccount(accountId);
-    const int recurrings = appState->recurringRepository()->softDeleteByAccount(accountId);
-    const int reconciliations = appState->reconciliationRepository()->softDeleteByAccount(accountId);
-    appState->accountRepository()->softDelete(accountId);
-    qCInfo(lcMainWindow) << "Cascade delete account" << accountId << "→ transactions:" << transactions
-                         << "recurrings:" << recurrings << "reconciliations:" << reconciliations;
-
-    if (accountId == appState->currentAccountId()) {
-        appState->setCurrentAccountId(QString());
-        showNoAccountPage();
-    }
-    refreshAccountList();
-}
-
-void MainWindow::showTavrinAccountScreen()
-{
-    showTavrinAccountScreen(TavrAccount::AccountScreen::Tab::Profile);
-}
-
-void MainWindow::showTavrinAccountScreen(TavrAccount::AccountScreen::Tab tab)
-{
-    if (!isSignedIn()) {
-        signIn();
-        return;
-    }
-    if (!tavrinAccountWindow) {
-        tavrinAccountWindow = new TavrAccount::AccountScreen(appState->accountServiceClient());
-        tavrinAccountWindow->setWindowTitle(tr("Tavrin Account"));
-        connect(
-            tavrinAccountWindow, &TavrAccount::AccountScreen::logoutRequested, this, &MainWindow::signOut);
-    }
-    tavrinAccountWindow->setCurrentTab(tab);
-    tavrinAccountWindow->refresh();
-    showToolWindow(tavrinAccountWindow, tr("Tavrin Account"), QSize(600, 550), this);
-}
-
-void MainWindow::showShareAccountDialog()
-{
-    const QString id = appState->currentAccountId();
-    if (id.isEmpty()) {
-        showSelectAccountFirst();
-        return;
-    }
-    const std::optional<Account> account = appState->accountRepository()->findById(id);
-    if (!account)
-        return;
-
-    if (!isSignedIn()) {
-        QMessageBox box(QMessageBox::Information, tr("Sign In Required"),
-            tr("Sharing requires a Tavrin account."), QMessageBox::NoButton, this);
-        QPushButton *learnMore = box.addButton(tr("Learn More"), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(learnMore);
-        box.exec();
-        if (box.clickedButton() == learnMore)
-            showTavrinAccountScreen(TavrAccount::AccountScreen::Tab::Profile);
-        return;
-    }
-
-    TavrAccount::ShareDialogTexts texts;
-    texts.title = tr("Share Account");
-    texts.heading = tr("Sharing: %1").arg(account->name);
-    texts.description
-        = tr("Share this account with members of your Tavrin family group. They'll see the same "
-             "register, balances, and reconciliation history on their devices.");
-    texts.sharedWithTitle = tr("Shared with");
-    texts.emptySharesText = tr("Not shared with anyone yet.");
-    texts.shareButtonText = tr("Share");
-    texts.removeButtonTip = tr("Remove access");
-    texts.closeButtonText = tr("Close");
-    texts.shareRole = QStringLiteral("member");
-    texts.shareFailedTitle = tr("Share Failed");
-    texts.removeFailedTitle = tr("Remove Failed");
-    texts.removeConfirmTitle = tr("Remove Share");
-    texts.removeConfirmText = tr("Remove %1's access to this account?");
-
-    TavrAccount::ShareMembersDialog dialog(
-        appState->accountServiceClient(), appState->sharingService(), account->id, texts, this);
-    if (SyncEngine *engine = appState->syncEngine())
-        connect(&dialog, &TavrAccount::ShareMembersDialog::sharingChanged, engine, &SyncEngine::scheduleSync);
-    dialog.exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Account.h"
 #include "AccountScreen.h"
 
 #include <QHash>
@@ -9,9 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class AppState;
-struct Account;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -27,6 +28,7 @@ class WelcomeScreen;
 namespace TavrUpdate {
 struct ClientConfig;
 struct FeedbackConfig;
+struct StatusCallbacks;
 } // namespace TavrUpdate
 
 // The program's top-level window: the dark account list with balances and
@@ -99,12 +101,24 @@ private:
     void setupMenuBar();
     void showToolWindow(QWidget *window, const QString &title, const QSize &size, QWidget *parentWindow);
     void showAbout();
+    // The status bar as the update library's busy, idle and message callbacks.
+    TavrUpdate::StatusCallbacks updateStatusCallbacks();
     void showWhatsNew();
     void checkForUpdates();
     void showKeyboardShortcuts();
     void loadSampleData();
     void clearSampleData();
     void showSelectAccountFirst();
+    // The current account's row, or nothing (after the "Select an account
+    // first" message when none is current).
+    std::optional<Account> currentAccountOrHint();
+    void showAccountWriteFailure(const QString &title, const QString &text, const QString &detail);
+    // File > New Transaction (Ctrl+N): the current account's entry row.
+    void startNewTransaction();
+    // Reads again everything the window and its tool windows show, after
+    // writes that bypassed the repositories' signals (backup import, restore,
+    // sample data).
+    void reloadShownData();
     void setupAccountList();
     QWidget *buildEmptyStatePage();
     void setupAuthAndSync();

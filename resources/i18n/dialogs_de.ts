@@ -99,6 +99,10 @@
         <source>Account &amp;Number:</source>
         <translation>Konto&amp;nummer:</translation>
     </message>
+    <message>
+        <source>This account&apos;s starting balance has no date of its own.</source>
+        <translation>Der Anfangssaldo dieses Kontos hat kein eigenes Datum.</translation>
+    </message>
 </context>
 <context>
     <name>RecurringFormDialog</name>
@@ -211,22 +215,17 @@
         <translation>(keine)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>(deleted account)</source>
         <translation>(gelöschtes Konto)</translation>
     </message>
     <message>
         <source>%1 (deleted)</source>
-        <comment>account</comment>
+        <comment>category</comment>
         <translation>%1 (gelöscht)</translation>
     </message>
     <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (gelöscht)</translation>
+        <source>Create an account first: a recurring transaction posts into one.</source>
+        <translation>Legen Sie zuerst ein Konto an: Eine wiederkehrende Buchung wird in ein Konto gebucht.</translation>
     </message>
 </context>
 <context>
@@ -503,21 +502,12 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
         <translation>(keine)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>—Split—</source>
         <translation>—Aufgeteilt—</translation>
     </message>
     <message>
         <source>Edit splits...</source>
         <translation>Aufteilung bearbeiten …</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (gelöscht)</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,10 @@
         <source>Account &amp;Number:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This account&apos;s starting balance has no date of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringFormDialog</name>
@@ -211,21 +215,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(deleted account)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 (deleted)</source>
-        <comment>account</comment>
+        <comment>category</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
+        <source>Create an account first: a recurring transaction posts into one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -501,20 +500,11 @@ Both sides of the transfer will be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>—Split—</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit splits...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -99,6 +99,10 @@
         <source>Account &amp;Number:</source>
         <translation>&amp;Número de cuenta:</translation>
     </message>
+    <message>
+        <source>This account&apos;s starting balance has no date of its own.</source>
+        <translation>El saldo inicial de esta cuenta no tiene fecha propia.</translation>
+    </message>
 </context>
 <context>
     <name>RecurringFormDialog</name>
@@ -211,22 +215,17 @@
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>(deleted account)</source>
         <translation>(cuenta eliminada)</translation>
     </message>
     <message>
         <source>%1 (deleted)</source>
-        <comment>account</comment>
+        <comment>category</comment>
         <translation>%1 (eliminada)</translation>
     </message>
     <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (eliminada)</translation>
+        <source>Create an account first: a recurring transaction posts into one.</source>
+        <translation>Crea primero una cuenta: una transacción recurrente se registra en una cuenta.</translation>
     </message>
 </context>
 <context>
@@ -503,21 +502,12 @@ Se eliminarán ambos lados de la transferencia.</translation>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>—Split—</source>
         <translation>—Dividida—</translation>
     </message>
     <message>
         <source>Edit splits...</source>
         <translation>Editar división...</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (eliminada)</translation>
     </message>
 </context>
 </TS>

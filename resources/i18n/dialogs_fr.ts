@@ -99,6 +99,10 @@
         <source>Account &amp;Number:</source>
         <translation>&amp;Numéro de compte :</translation>
     </message>
+    <message>
+        <source>This account&apos;s starting balance has no date of its own.</source>
+        <translation>Le solde initial de ce compte n’a pas de date propre.</translation>
+    </message>
 </context>
 <context>
     <name>RecurringFormDialog</name>
@@ -211,22 +215,17 @@
         <translation>(aucune)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>(deleted account)</source>
         <translation>(compte supprimé)</translation>
     </message>
     <message>
         <source>%1 (deleted)</source>
-        <comment>account</comment>
-        <translation>%1 (supprimé)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
         <comment>category</comment>
         <translation>%1 (supprimée)</translation>
+    </message>
+    <message>
+        <source>Create an account first: a recurring transaction posts into one.</source>
+        <translation>Créez d’abord un compte : une opération récurrente est passée dans un compte.</translation>
     </message>
 </context>
 <context>
@@ -503,21 +502,12 @@ Les deux côtés du virement seront supprimés.</translation>
         <translation>(aucune)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>—Split—</source>
         <translation>—Ventilée—</translation>
     </message>
     <message>
         <source>Edit splits...</source>
         <translation>Modifier la ventilation…</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (supprimée)</translation>
     </message>
 </context>
 </TS>

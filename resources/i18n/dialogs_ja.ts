@@ -99,6 +99,10 @@
         <source>Account &amp;Number:</source>
         <translation>口座番号(&amp;N):</translation>
     </message>
+    <message>
+        <source>This account&apos;s starting balance has no date of its own.</source>
+        <translation>この口座の開始残高には日付がありません。</translation>
+    </message>
 </context>
 <context>
     <name>RecurringFormDialog</name>
@@ -211,22 +215,17 @@
         <translation>(なし)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>(deleted account)</source>
         <translation>(削除された口座)</translation>
     </message>
     <message>
         <source>%1 (deleted)</source>
-        <comment>account</comment>
+        <comment>category</comment>
         <translation>%1 (削除済み)</translation>
     </message>
     <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (削除済み)</translation>
+        <source>Create an account first: a recurring transaction posts into one.</source>
+        <translation>先に口座を作成してください。定期取引は口座に記帳されます。</translation>
     </message>
 </context>
 <context>
@@ -503,21 +502,12 @@ Both sides of the transfer will be deleted.</source>
         <translation>(なし)</translation>
     </message>
     <message>
-        <source>%1 &gt; %2</source>
-        <translation>%1 &gt; %2</translation>
-    </message>
-    <message>
         <source>—Split—</source>
         <translation>—分割—</translation>
     </message>
     <message>
         <source>Edit splits...</source>
         <translation>分割を編集...</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <comment>category</comment>
-        <translation>%1 (削除済み)</translation>
     </message>
 </context>
 </TS>

@@ -370,5 +370,60 @@ Alle Buchungen, wiederkehrenden Einträge und der Abstimmungsverlauf dieses Kont
         <source>Remove %1&apos;s access to this account?</source>
         <translation>Zugriff von %1 auf dieses Konto entfernen?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>„%1“ konnte nicht gelöscht werden; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Could Not Create Account</source>
+        <translation>Konto konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Could Not Delete Account</source>
+        <translation>Konto konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Could Not Save Account</source>
+        <translation>Konto konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Sample data cleared. These sample accounts stay because they hold transactions of your own: %1</source>
+        <translation>Beispieldaten entfernt. Diese Beispielkonten bleiben, weil sie eigene Buchungen enthalten: %1</translation>
+    </message>
+    <message>
+        <source>Sample data could not be cleared; nothing was removed.</source>
+        <translation>Die Beispieldaten konnten nicht entfernt werden; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>Das Konto „%1“ konnte nicht angelegt werden; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be saved; nothing was changed.</source>
+        <translation>Die Änderungen an „%1“ konnten nicht gespeichert werden; es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountWriter</name>
+    <message>
+        <source>The account could not be stored.</source>
+        <translation>Das Konto konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The account no longer exists.</source>
+        <translation>Das Konto existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>Die Datenbank konnte die Änderung nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>Die Datenbank hat die Änderung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The opening balance could not be stored.</source>
+        <translation>Der Anfangssaldo konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 </TS>

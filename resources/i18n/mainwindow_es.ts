@@ -370,5 +370,60 @@ Se quitarán todas las transacciones, entradas periódicas e historial de concil
         <source>Remove %1&apos;s access to this account?</source>
         <translation>¿Quitar el acceso de %1 a esta cuenta?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>No se pudo eliminar «%1»; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Could Not Create Account</source>
+        <translation>No se pudo crear la cuenta</translation>
+    </message>
+    <message>
+        <source>Could Not Delete Account</source>
+        <translation>No se pudo eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Could Not Save Account</source>
+        <translation>No se pudo guardar la cuenta</translation>
+    </message>
+    <message>
+        <source>Sample data cleared. These sample accounts stay because they hold transactions of your own: %1</source>
+        <translation>Datos de ejemplo eliminados. Estas cuentas de ejemplo se mantienen porque contienen transacciones tuyas: %1</translation>
+    </message>
+    <message>
+        <source>Sample data could not be cleared; nothing was removed.</source>
+        <translation>No se pudieron eliminar los datos de ejemplo; no se quitó nada.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>No se pudo crear la cuenta «%1»; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be saved; nothing was changed.</source>
+        <translation>No se pudieron guardar los cambios de «%1»; no se cambió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountWriter</name>
+    <message>
+        <source>The account could not be stored.</source>
+        <translation>No se pudo guardar la cuenta.</translation>
+    </message>
+    <message>
+        <source>The account no longer exists.</source>
+        <translation>La cuenta ya no existe.</translation>
+    </message>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>La base de datos no pudo iniciar el cambio.</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>La base de datos rechazó el cambio.</translation>
+    </message>
+    <message>
+        <source>The opening balance could not be stored.</source>
+        <translation>No se pudo guardar el saldo inicial.</translation>
+    </message>
 </context>
 </TS>

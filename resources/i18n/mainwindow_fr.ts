@@ -370,5 +370,60 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
         <source>Remove %1&apos;s access to this account?</source>
         <translation>Retirer l&apos;accès de %1 à ce compte ?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>« %1 » n’a pas pu être supprimé ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Could Not Create Account</source>
+        <translation>Création du compte impossible</translation>
+    </message>
+    <message>
+        <source>Could Not Delete Account</source>
+        <translation>Suppression du compte impossible</translation>
+    </message>
+    <message>
+        <source>Could Not Save Account</source>
+        <translation>Enregistrement du compte impossible</translation>
+    </message>
+    <message>
+        <source>Sample data cleared. These sample accounts stay because they hold transactions of your own: %1</source>
+        <translation>Données d&apos;exemple supprimées. Ces comptes d&apos;exemple restent, car ils contiennent vos propres opérations : %1</translation>
+    </message>
+    <message>
+        <source>Sample data could not be cleared; nothing was removed.</source>
+        <translation>Les données d&apos;exemple n’ont pas pu être supprimées ; rien n’a été retiré.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>Le compte « %1 » n’a pas pu être créé ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be saved; nothing was changed.</source>
+        <translation>Les modifications de « %1 » n’ont pas pu être enregistrées ; rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountWriter</name>
+    <message>
+        <source>The account could not be stored.</source>
+        <translation>Le compte n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The account no longer exists.</source>
+        <translation>Le compte n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>La base de données n’a pas pu commencer la modification.</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>La base de données a refusé la modification.</translation>
+    </message>
+    <message>
+        <source>The opening balance could not be stored.</source>
+        <translation>Le solde initial n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 </TS>

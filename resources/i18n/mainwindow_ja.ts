@@ -369,5 +369,60 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Remove %1&apos;s access to this account?</source>
         <translation>%1 さんのこの口座へのアクセスを解除しますか？</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>「%1」を削除できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could Not Create Account</source>
+        <translation>口座を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Could Not Delete Account</source>
+        <translation>口座を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Could Not Save Account</source>
+        <translation>口座を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Sample data cleared. These sample accounts stay because they hold transactions of your own: %1</source>
+        <translation>サンプルデータを削除しました。次のサンプル口座にはご自身の取引があるため残ります: %1</translation>
+    </message>
+    <message>
+        <source>Sample data could not be cleared; nothing was removed.</source>
+        <translation>サンプルデータを削除できませんでした。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>口座「%1」を作成できませんでした。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be saved; nothing was changed.</source>
+        <translation>「%1」への変更を保存できませんでした。何も変更されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>AccountWriter</name>
+    <message>
+        <source>The account could not be stored.</source>
+        <translation>口座を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The account no longer exists.</source>
+        <translation>この口座はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>データベースが変更を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>データベースが変更を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The opening balance could not be stored.</source>
+        <translation>開始残高を保存できませんでした。</translation>
+    </message>
 </context>
 </TS>

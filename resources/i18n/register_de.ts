@@ -194,6 +194,42 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
         <source>Reset register layout</source>
         <translation>Registerlayout zurücksetzen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one side of a transfer with %2.
+
+Make it an ordinary transaction? The other side in %2 will be deleted.</source>
+        <translation>„%1“ ist eine Seite einer Umbuchung mit %2.
+
+In eine gewöhnliche Buchung umwandeln? Die andere Seite in %2 wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Change Transfer</source>
+        <translation>Umbuchung ändern</translation>
+    </message>
+    <message>
+        <source>Create category &quot;%1&quot;?</source>
+        <translation>Kategorie „%1“ anlegen?</translation>
+    </message>
+    <message>
+        <source>Move the other side of this transfer from %1 to %2?</source>
+        <translation>Die andere Seite dieser Umbuchung von %1 nach %2 verschieben?</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>The transaction you were changing was deleted elsewhere.</source>
+        <translation>Die Buchung, die Sie geändert haben, wurde an anderer Stelle gelöscht.</translation>
+    </message>
+    <message>
+        <source>This account has been deleted; nothing was saved.</source>
+        <translation>Dieses Konto wurde gelöscht; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>another account</source>
+        <translation>ein anderes Konto</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWriter</name>
@@ -216,6 +252,29 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
     <message>
         <source>A split line could not be saved.</source>
         <translation>Eine Aufteilungszeile konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryChoice</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <comment>category</comment>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;. Choose one from the list, or clear the field to leave it uncategorized.</source>
+        <translation>Es gibt keine Kategorie „%1“. Wählen Sie eine aus der Liste oder leeren Sie das Feld, um ohne Kategorie zu buchen.</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Unbekannte Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterDelegate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as month/day/year.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie es als Monat/Tag/Jahr ein.</translation>
     </message>
 </context>
 </TS>

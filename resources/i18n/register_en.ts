@@ -192,6 +192,40 @@ Both sides of the transfer will be deleted.</source>
         <source>Reset register layout</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one side of a transfer with %2.
+
+Make it an ordinary transaction? The other side in %2 will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create category &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the other side of this transfer from %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transaction you were changing was deleted elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has been deleted; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another account</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegisterWriter</name>
@@ -213,6 +247,29 @@ Both sides of the transfer will be deleted.</source>
     </message>
     <message>
         <source>A split line could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryChoice</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <comment>category</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;. Choose one from the list, or clear the field to leave it uncategorized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegisterDelegate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as month/day/year.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -194,6 +194,42 @@ Se eliminarán ambos lados de la transferencia.</translation>
         <source>Reset register layout</source>
         <translation>Restablecer el diseño del registro</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one side of a transfer with %2.
+
+Make it an ordinary transaction? The other side in %2 will be deleted.</source>
+        <translation>«%1» es un lado de una transferencia con %2.
+
+¿Convertirla en una transacción normal? Se eliminará el otro lado en %2.</translation>
+    </message>
+    <message>
+        <source>Change Transfer</source>
+        <translation>Cambiar transferencia</translation>
+    </message>
+    <message>
+        <source>Create category &quot;%1&quot;?</source>
+        <translation>¿Crear la categoría «%1»?</translation>
+    </message>
+    <message>
+        <source>Move the other side of this transfer from %1 to %2?</source>
+        <translation>¿Mover el otro lado de esta transferencia de %1 a %2?</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>The transaction you were changing was deleted elsewhere.</source>
+        <translation>La transacción que estabas modificando se eliminó en otro lugar.</translation>
+    </message>
+    <message>
+        <source>This account has been deleted; nothing was saved.</source>
+        <translation>Esta cuenta se ha eliminado; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>another account</source>
+        <translation>otra cuenta</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWriter</name>
@@ -216,6 +252,29 @@ Se eliminarán ambos lados de la transferencia.</translation>
     <message>
         <source>A split line could not be saved.</source>
         <translation>No se pudo guardar una línea de división.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryChoice</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <comment>category</comment>
+        <translation>%1 (eliminada)</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;. Choose one from the list, or clear the field to leave it uncategorized.</source>
+        <translation>No existe la categoría «%1». Elige una de la lista o vacía el campo para dejarla sin categoría.</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Categoría desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterDelegate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as month/day/year.</source>
+        <translation>«%1» no es una fecha. Escríbela como mes/día/año.</translation>
     </message>
 </context>
 </TS>

@@ -194,6 +194,42 @@ Les deux côtés du virement seront supprimés.</translation>
         <source>Reset register layout</source>
         <translation>Réinitialiser la disposition du registre</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one side of a transfer with %2.
+
+Make it an ordinary transaction? The other side in %2 will be deleted.</source>
+        <translation>« %1 » est un côté d’un virement avec %2.
+
+En faire une opération ordinaire ? L’autre côté dans %2 sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Change Transfer</source>
+        <translation>Modifier le virement</translation>
+    </message>
+    <message>
+        <source>Create category &quot;%1&quot;?</source>
+        <translation>Créer la catégorie « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Move the other side of this transfer from %1 to %2?</source>
+        <translation>Déplacer l’autre côté de ce virement de %1 vers %2 ?</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>The transaction you were changing was deleted elsewhere.</source>
+        <translation>L’opération que vous modifiiez a été supprimée ailleurs.</translation>
+    </message>
+    <message>
+        <source>This account has been deleted; nothing was saved.</source>
+        <translation>Ce compte a été supprimé ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>another account</source>
+        <translation>un autre compte</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWriter</name>
@@ -216,6 +252,29 @@ Les deux côtés du virement seront supprimés.</translation>
     <message>
         <source>A split line could not be saved.</source>
         <translation>Une ligne de ventilation n’a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryChoice</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <comment>category</comment>
+        <translation>%1 (supprimée)</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;. Choose one from the list, or clear the field to leave it uncategorized.</source>
+        <translation>Il n’existe aucune catégorie « %1 ». Choisissez-en une dans la liste ou videz le champ pour la laisser sans catégorie.</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Catégorie inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterDelegate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as month/day/year.</source>
+        <translation>« %1 » n’est pas une date. Saisissez-la sous la forme mois/jour/année.</translation>
     </message>
 </context>
 </TS>

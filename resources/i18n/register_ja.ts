@@ -194,6 +194,42 @@ Both sides of the transfer will be deleted.</source>
         <source>Reset register layout</source>
         <translation>登録簿のレイアウトをリセット</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is one side of a transfer with %2.
+
+Make it an ordinary transaction? The other side in %2 will be deleted.</source>
+        <translation>「%1」は %2 との振替の片側です。
+
+通常の取引にしますか? %2 のもう一方は削除されます。</translation>
+    </message>
+    <message>
+        <source>Change Transfer</source>
+        <translation>振替の変更</translation>
+    </message>
+    <message>
+        <source>Create category &quot;%1&quot;?</source>
+        <translation>カテゴリ「%1」を作成しますか?</translation>
+    </message>
+    <message>
+        <source>Move the other side of this transfer from %1 to %2?</source>
+        <translation>この振替のもう一方を %1 から %2 に移しますか?</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>The transaction you were changing was deleted elsewhere.</source>
+        <translation>変更中の取引は別の場所で削除されました。</translation>
+    </message>
+    <message>
+        <source>This account has been deleted; nothing was saved.</source>
+        <translation>この口座は削除されています。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>another account</source>
+        <translation>別の口座</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWriter</name>
@@ -216,6 +252,29 @@ Both sides of the transfer will be deleted.</source>
     <message>
         <source>A split line could not be saved.</source>
         <translation>分割行を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryChoice</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <comment>category</comment>
+        <translation>%1 (削除済み)</translation>
+    </message>
+    <message>
+        <source>There is no category &quot;%1&quot;. Choose one from the list, or clear the field to leave it uncategorized.</source>
+        <translation>カテゴリ「%1」はありません。一覧から選ぶか、欄を空にして未分類のままにしてください。</translation>
+    </message>
+    <message>
+        <source>Unknown Category</source>
+        <translation>不明なカテゴリ</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterDelegate</name>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type it as month/day/year.</source>
+        <translation>「%1」は日付ではありません。月/日/年の形で入力してください。</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,38 @@
         <source>Delete the transaction for %1?</source>
         <translation>Die Buchung für %1 löschen?</translation>
     </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>Delete the transfer for %1?
+
+Both sides of the transfer will be deleted.</source>
+        <translation>Die Umbuchung für %1 löschen?
+
+Beide Seiten der Umbuchung werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Some of the ticked transactions were changed, deleted or reconciled elsewhere since this window showed them. The list has been read again and nothing was saved; check the difference and finish again.</source>
+        <translation>Einige der angehakten Buchungen wurden an anderer Stelle geändert, gelöscht oder abgestimmt, seit dieses Fenster sie zeigte. Die Liste wurde neu gelesen und nichts gespeichert; prüfen Sie die Differenz und schließen Sie erneut ab.</translation>
+    </message>
+    <message>
+        <source>The transaction could not be deleted.</source>
+        <translation>Die Buchung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The transaction could not be saved.</source>
+        <translation>Die Buchung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Transactions Changed</source>
+        <translation>Buchungen geändert</translation>
+    </message>
 </context>
 <context>
     <name>RecurringModel</name>
@@ -308,6 +340,14 @@
     <message>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>The recurring transaction could not be saved.</source>
+        <translation>Die wiederkehrende Buchung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,38 @@
         <source>Delete the transaction for %1?</source>
         <translation>¿Eliminar la transacción de %1?</translation>
     </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>No se pudo eliminar</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>Delete the transfer for %1?
+
+Both sides of the transfer will be deleted.</source>
+        <translation>¿Eliminar la transferencia de %1?
+
+Se eliminarán ambos lados de la transferencia.</translation>
+    </message>
+    <message>
+        <source>Some of the ticked transactions were changed, deleted or reconciled elsewhere since this window showed them. The list has been read again and nothing was saved; check the difference and finish again.</source>
+        <translation>Algunas de las transacciones marcadas se modificaron, eliminaron o conciliaron en otro lugar desde que esta ventana las mostró. La lista se ha vuelto a leer y no se guardó nada; revisa la diferencia y finaliza de nuevo.</translation>
+    </message>
+    <message>
+        <source>The transaction could not be deleted.</source>
+        <translation>No se pudo eliminar la transacción.</translation>
+    </message>
+    <message>
+        <source>The transaction could not be saved.</source>
+        <translation>No se pudo guardar la transacción.</translation>
+    </message>
+    <message>
+        <source>Transactions Changed</source>
+        <translation>Transacciones modificadas</translation>
+    </message>
 </context>
 <context>
     <name>RecurringModel</name>
@@ -308,6 +340,14 @@
     <message>
         <source>&amp;Delete</source>
         <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>The recurring transaction could not be saved.</source>
+        <translation>No se pudo guardar la transacción recurrente.</translation>
     </message>
 </context>
 <context>

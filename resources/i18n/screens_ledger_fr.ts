@@ -219,6 +219,38 @@
         <source>Delete the transaction for %1?</source>
         <translation>Supprimer l’opération pour %1 ?</translation>
     </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>Delete the transfer for %1?
+
+Both sides of the transfer will be deleted.</source>
+        <translation>Supprimer le virement pour %1 ?
+
+Les deux côtés du virement seront supprimés.</translation>
+    </message>
+    <message>
+        <source>Some of the ticked transactions were changed, deleted or reconciled elsewhere since this window showed them. The list has been read again and nothing was saved; check the difference and finish again.</source>
+        <translation>Certaines des opérations cochées ont été modifiées, supprimées ou rapprochées ailleurs depuis que cette fenêtre les a affichées. La liste a été relue et rien n’a été enregistré ; vérifiez l’écart et terminez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The transaction could not be deleted.</source>
+        <translation>L’opération n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The transaction could not be saved.</source>
+        <translation>L’opération n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Transactions Changed</source>
+        <translation>Opérations modifiées</translation>
+    </message>
 </context>
 <context>
     <name>RecurringModel</name>
@@ -308,6 +340,14 @@
     <message>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>The recurring transaction could not be saved.</source>
+        <translation>L’opération récurrente n’a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>

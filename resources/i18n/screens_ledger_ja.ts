@@ -217,6 +217,38 @@
         <source>Delete the transaction for %1?</source>
         <translation>%1 の取引を削除しますか?</translation>
     </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Delete the transfer for %1?
+
+Both sides of the transfer will be deleted.</source>
+        <translation>%1 の振替を削除しますか?
+
+振替の両側が削除されます。</translation>
+    </message>
+    <message>
+        <source>Some of the ticked transactions were changed, deleted or reconciled elsewhere since this window showed them. The list has been read again and nothing was saved; check the difference and finish again.</source>
+        <translation>このウィンドウに表示した後、チェックした取引の一部が別の場所で変更、削除、または照合されました。一覧を読み込み直し、何も保存していません。差額を確認してもう一度完了してください。</translation>
+    </message>
+    <message>
+        <source>The transaction could not be deleted.</source>
+        <translation>取引を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The transaction could not be saved.</source>
+        <translation>取引を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Transactions Changed</source>
+        <translation>取引が変更されました</translation>
+    </message>
 </context>
 <context>
     <name>RecurringModel</name>
@@ -306,6 +338,14 @@
     <message>
         <source>&amp;Delete</source>
         <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Could Not Save</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The recurring transaction could not be saved.</source>
+        <translation>定期取引を保存できませんでした。</translation>
     </message>
 </context>
 <context>

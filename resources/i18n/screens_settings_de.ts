@@ -36,8 +36,20 @@
         <translation>Kategorie löschen</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>„%1“ löschen? Buchungen mit dieser Kategorie sind danach ohne Kategorie.</translation>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>„%1“ konnte nicht gelöscht werden; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?
+
+Transactions and recurring transactions using this category will become uncategorized. Lines of split transactions keep it, marked as deleted, until the split is edited.</source>
+        <translation>„%1“ löschen?
+
+Buchungen und wiederkehrende Buchungen mit dieser Kategorie werden ohne Kategorie sein. Zeilen aufgeteilter Buchungen behalten sie, als gelöscht markiert, bis die Aufteilung bearbeitet wird.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +475,17 @@ Fortfahren?</translation>
             <numerusform>... und %n weiterer.</numerusform>
             <numerusform>... und %n weitere.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletion</name>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>Die Datenbank konnte die Änderung nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>Die Datenbank hat die Änderung abgelehnt.</translation>
     </message>
 </context>
 </TS>

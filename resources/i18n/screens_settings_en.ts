@@ -36,7 +36,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?
+
+Transactions and recurring transactions using this category will become uncategorized. Lines of split transactions keep it, marked as deleted, until the split is edited.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -451,6 +461,17 @@ Continue?</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletion</name>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

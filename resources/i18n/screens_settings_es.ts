@@ -36,8 +36,20 @@
         <translation>Eliminar categoría</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>¿Eliminar «%1»? Las transacciones que usan esta categoría quedarán sin categoría.</translation>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>No se pudo eliminar «%1»; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>No se pudo eliminar</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?
+
+Transactions and recurring transactions using this category will become uncategorized. Lines of split transactions keep it, marked as deleted, until the split is edited.</source>
+        <translation>¿Eliminar «%1»?
+
+Las transacciones y las transacciones recurrentes con esta categoría quedarán sin categoría. Las líneas de las transacciones divididas la conservan, marcada como eliminada, hasta que se edite la división.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +475,17 @@ Se produjeron %n errores.</numerusform>
             <numerusform>...y %n más.</numerusform>
             <numerusform>...y %n más.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletion</name>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>La base de datos no pudo iniciar el cambio.</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>La base de datos rechazó el cambio.</translation>
     </message>
 </context>
 </TS>

@@ -36,8 +36,20 @@
         <translation>Supprimer la catégorie</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>Supprimer « %1 » ? Les opérations qui utilisent cette catégorie deviendront non catégorisées.</translation>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>« %1 » n’a pas pu être supprimée ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?
+
+Transactions and recurring transactions using this category will become uncategorized. Lines of split transactions keep it, marked as deleted, until the split is edited.</source>
+        <translation>Supprimer « %1 » ?
+
+Les opérations et les opérations récurrentes de cette catégorie deviendront non catégorisées. Les lignes des opérations ventilées la gardent, marquée comme supprimée, jusqu’à ce que la ventilation soit modifiée.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +475,17 @@ Continuer ?</translation>
             <numerusform>... et %n autre.</numerusform>
             <numerusform>... et %n autres.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletion</name>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>La base de données n’a pas pu commencer la modification.</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>La base de données a refusé la modification.</translation>
     </message>
 </context>
 </TS>

@@ -36,8 +36,20 @@
         <translation>カテゴリの削除</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Transactions using this category will become uncategorized.</source>
-        <translation>「%1」を削除しますか？このカテゴリを使用している取引は未分類になります。</translation>
+        <source>&quot;%1&quot; could not be deleted; nothing was changed.</source>
+        <translation>「%1」を削除できませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could Not Delete</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?
+
+Transactions and recurring transactions using this category will become uncategorized. Lines of split transactions keep it, marked as deleted, until the split is edited.</source>
+        <translation>「%1」を削除しますか?
+
+このカテゴリの取引と定期取引は未分類になります。分割取引の明細は、分割を編集するまで削除済みとしてこのカテゴリを保持します。</translation>
     </message>
 </context>
 <context>
@@ -459,6 +471,17 @@ Continue?</source>
         <translation>
             <numerusform>...ほか %n 件。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDeletion</name>
+    <message>
+        <source>The database could not start the change.</source>
+        <translation>データベースが変更を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The database refused the change.</source>
+        <translation>データベースが変更を拒否しました。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // folder given on the command line, for checking the look by eye under a
 // real X server: xvfb-run -a ./dialog_screenshots out/
 #include "AccountFormDialog.h"
+#include "AccountRepository.h"
 #include "AppState.h"
 #include "DialogsFixture.h"
 #include "RecurringFormDialog.h"
@@ -116,6 +117,26 @@ int main(int argc, char **argv)
         {
             RecurringFormDialog d(fixture.app(), rent);
             shoot(&d, out + QStringLiteral("/recurring_edit") + suffix);
+        }
+        {
+            Account imported;
+            imported.id = DialogsFixture::newId();
+            imported.name = QStringLiteral("Imported Checking");
+            imported.startingBalance = 125000;
+            AccountFormDialog d(imported);
+            // A starting balance carried on the account row: no date of its own.
+            d.setOpeningBalance(imported.startingBalance, QDate());
+            shoot(&d, out + QStringLiteral("/account_edit_starting") + suffix);
+        }
+        {
+            // Without any account a recurring item cannot be made.
+            const QList<Account> accounts = fixture.app()->accountRepository()->findAll();
+            for (const Account &account : accounts)
+                fixture.app()->accountRepository()->softDelete(account.id);
+            RecurringFormDialog d(fixture.app());
+            shoot(&d, out + QStringLiteral("/recurring_no_account") + suffix);
+            for (const Account &account : accounts)
+                fixture.app()->accountRepository()->restore(account.id);
         }
     }
     return 0;

@@ -37,8 +37,9 @@ private slots:
         QCOMPARE(balance->value(), 0.0);
         QCOMPARE(balance->prefix(), QStringLiteral("$ "));
         QCOMPARE(balance->decimals(), 2);
-        QCOMPARE(balance->minimum(), -99999999.99);
-        QCOMPARE(balance->maximum(), 99999999.99);
+        // The register's largest amount, either way.
+        QCOMPARE(balance->minimum(), -999999999999.99);
+        QCOMPARE(balance->maximum(), 999999999999.99);
         QCOMPARE(dialog.asOfDate(), QDate::currentDate());
         QVERIFY(field<QDateEdit>(&dialog, "asOfEdit")->calendarPopup());
         QCOMPARE(field<QLineEdit>(&dialog, "last4Edit")->maxLength(), 4);

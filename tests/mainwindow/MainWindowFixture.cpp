@@ -6,12 +6,16 @@
 #include "AuthClient.h"
 #include "Client.h"
 #include "FakeAccountService.h"
+#include "MainWindow.h"
 #include "TokenManager.h"
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
 #include <QUuid>
 
 namespace {
@@ -101,4 +105,39 @@ void MainWindowFixture::registerIconFont()
     static const bool registered
         = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/MaterialIcons-Regular.otf")) >= 0;
     Q_UNUSED(registered)
+}
+
+QMenu *MainWindowFixture::menuNamed(const MainWindow &window, const QString &title)
+{
+    const QList<QAction *> actions = window.menuBar()->actions();
+    for (QAction *action : actions) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QAction *MainWindowFixture::actionNamed(
+    const MainWindow &window, const QString &menuTitle, const QString &text)
+{
+    QMenu *menu = menuNamed(window, menuTitle);
+    if (!menu)
+        return nullptr;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QList<QWidget *> MainWindowFixture::toolWindows(const MainWindow &window, const char *className)
+{
+    QList<QWidget *> result;
+    const QList<QWidget *> children = window.findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->inherits(className) && child->isWindow() && child->parentWidget() == &window)
+            result.append(child);
+    }
+    return result;
 }

@@ -9,6 +9,10 @@
 #include <memory>
 
 class AppState;
+class MainWindow;
+class QAction;
+class QMenu;
+class QWidget;
 
 // A temporary data folder and settings store with an initialised service
 // container, plus helpers that store ledger rows directly and sign the user
@@ -24,6 +28,8 @@ public:
 
     bool isValid() const { return m_valid; }
     AppState *app() const { return m_app.get(); }
+    // A path in the test's own data folder.
+    QString filePath(const QString &name) const { return m_env.filePath(name); }
 
     struct AccountSpec
     {
@@ -47,6 +53,12 @@ public:
 
     // Registers the icon font once per process.
     static void registerIconFont();
+
+    // The menu of the window's menu bar with that title, and an item in it.
+    static QMenu *menuNamed(const MainWindow &window, const QString &title);
+    static QAction *actionNamed(const MainWindow &window, const QString &menuTitle, const QString &text);
+    // The top-level children of the window that are of the given class.
+    static QList<QWidget *> toolWindows(const MainWindow &window, const char *className);
 
 private:
     TestEnvironment m_env;

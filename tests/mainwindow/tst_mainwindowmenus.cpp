@@ -39,37 +39,17 @@ namespace {
 
 QMenu *menuNamed(const MainWindow &window, const QString &title)
 {
-    const QList<QAction *> actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
+    return MainWindowFixture::menuNamed(window, title);
 }
 
 QAction *actionNamed(const MainWindow &window, const QString &menuTitle, const QString &text)
 {
-    QMenu *menu = menuNamed(window, menuTitle);
-    if (!menu)
-        return nullptr;
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
+    return MainWindowFixture::actionNamed(window, menuTitle, text);
 }
 
-// The visible top-level children of the window that are of the given class.
 QList<QWidget *> toolWindows(const MainWindow &window, const char *className)
 {
-    QList<QWidget *> result;
-    const QList<QWidget *> children = window.findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if (child->inherits(className) && child->isWindow() && child->parentWidget() == &window)
-            result.append(child);
-    }
-    return result;
+    return MainWindowFixture::toolWindows(window, className);
 }
 
 bool hasLabelText(const MainWindow &window, const QString &text)

@@ -129,6 +129,34 @@ bool RegisterWindow::waitForEditor(int column)
     return false;
 }
 
+bool RegisterWindow::openCell(int row, int column)
+{
+    table()->setCurrentIndex(model()->index(row, column));
+    table()->setFocus();
+    press(Qt::Key_Return);
+    return waitForEditor(column);
+}
+
+bool RegisterWindow::typeNewRow(const QString &payee, const QString &payment, const QString &deposit)
+{
+    const int blank = model()->blankRow();
+    if (!openCell(blank, RegisterColumn::Payee))
+        return false;
+    type(payee);
+    press(Qt::Key_Escape);
+    model()->editPayee = payee;
+    if (!openCell(blank, RegisterColumn::Payment))
+        return false;
+    type(payment);
+    if (!deposit.isEmpty()) {
+        press(Qt::Key_Tab);
+        if (!waitForEditor(RegisterColumn::Deposit))
+            return false;
+        type(deposit);
+    }
+    return true;
+}
+
 QString RegisterWindow::cellText(int row, int column) const
 {
     return model()->index(row, column).data(Qt::DisplayRole).toString();

@@ -43,6 +43,10 @@ public:
     void replace(const QString &text);
     // Waits until an editor is open on the given column of the current row.
     bool waitForEditor(int column);
+    // Makes a cell current and opens its editor from the keyboard (Return).
+    bool openCell(int row, int column);
+    // Types a new row into the blank row: payee, then payment or deposit text.
+    bool typeNewRow(const QString &payee, const QString &payment, const QString &deposit = QString());
     QString cellText(int row, int column) const;
     QString hint() const;
     QString balanceText() const;

@@ -16,9 +16,11 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -185,7 +187,22 @@ void TestRegisterDialogs::newTransactionDialogInserts()
         dialog->findChild<QRadioButton *>(QStringLiteral("paymentRadio"))->setChecked(true);
         qobject_cast<QDialog *>(dialog)->accept();
     });
-    w.press(Qt::Key_N, Qt::ControlModifier);
+    // From the row menu (Ctrl+N is the entry row's key).
+    QTimer::singleShot(0, w.screen.get(), [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->text() == QLatin1String("&New Transaction...")) {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        menu->close();
+    });
+    w.screen->onContextMenu(QPoint(5, 5));
     QTRY_VERIFY(answerer.answered());
     const QList<Transaction> rows = w.fx.liveTransactions(checking);
     QCOMPARE(rows.size(), 1);

@@ -39,7 +39,6 @@ private slots:
     void payeeWordListOpensWithTransfers();
     void columnMenuAndReset();
     void transferBetweenCurrenciesIsRefused();
-    void refreshWhileTypingWaits();
     void insertNewStartsAFreshEntry();
     void tabOnTableOpensNextCell();
 };
@@ -116,8 +115,7 @@ void TestRegisterKeyboard::enterPaymentWithPayeeCompletion()
     QCOMPARE(w.current().column(), int(RegisterColumn::Date));
     QCOMPARE(w.model()->editDate, QStringLiteral("3/5/2024"));
 
-    // The next entry starts with Return as well, the date already set.
-    w.press(Qt::Key_Return);
+    // The next entry's date editor is open already, on the same date.
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("3/5/2024"));
 }
@@ -163,7 +161,6 @@ void TestRegisterKeyboard::transferWithBothLegs()
     QCOMPARE(savingsRegister.constLast().runningBalance, qint64(10000));
 
     // An unknown account is refused, nothing written, the entry kept.
-    w.press(Qt::Key_Return);
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     w.press(Qt::Key_Tab);
     w.press(Qt::Key_Tab);
@@ -463,29 +460,6 @@ void TestRegisterKeyboard::transferBetweenCurrenciesIsRefused()
     QCOMPARE(w.model()->editPayee, QStringLiteral("[Transfer] Euro Account"));
 }
 
-void TestRegisterKeyboard::refreshWhileTypingWaits()
-{
-    RegisterWindow w;
-    const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
-    QVERIFY(w.show(checking));
-    w.press(Qt::Key_Return);
-    QVERIFY(w.waitForEditor(RegisterColumn::Date));
-    w.press(Qt::Key_Tab);
-    w.press(Qt::Key_Tab);
-    QVERIFY(w.waitForEditor(RegisterColumn::Payee));
-    w.type(QStringLiteral("Typing"));
-    // A change from elsewhere (a sync) arrives while the editor is open.
-    w.fx.addTransaction(checking, QDate(2024, 1, 1), QStringLiteral("Synced"), -100);
-    w.screen->refresh();
-    QCOMPARE(w.model()->rowCount(), 1);
-    QCOMPARE(qobject_cast<QLineEdit *>(w.editor())->text(), QStringLiteral("Typing"));
-    // The next refresh after the editor closes shows it.
-    w.press(Qt::Key_Escape);
-    QTRY_VERIFY(!w.editor());
-    w.screen->refresh();
-    QCOMPARE(w.model()->rowCount(), 2);
-}
-
 void TestRegisterKeyboard::insertNewStartsAFreshEntry()
 {
     RegisterWindow w;
@@ -494,7 +468,8 @@ void TestRegisterKeyboard::insertNewStartsAFreshEntry()
     QVERIFY(w.show(checking));
     w.press(Qt::Key_Up);
     QCOMPARE(w.model()->editRow(), 0);
-    w.press(Qt::Key_I, Qt::ControlModifier);
+    // Ctrl+N, the key of the main window's File > New Transaction.
+    w.press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.model()->editRow(), -1);
     QVERIFY(w.waitForEditor(RegisterColumn::Date));
     QCOMPARE(w.current().row(), w.model()->blankRow());

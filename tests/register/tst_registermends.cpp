@@ -13,46 +13,15 @@
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
-#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QtTest>
 
 namespace {
-
-// Opens the editor of a stored row's cell from the keyboard.
-bool openCell(RegisterWindow &w, int row, int column)
-{
-    w.table()->setCurrentIndex(w.model()->index(row, column));
-    w.table()->setFocus();
-    w.press(Qt::Key_Return);
-    return w.waitForEditor(column);
-}
-
-// Types a new row into the blank row: payee, then payment or deposit text.
-bool typeNewRow(
-    RegisterWindow &w, const QString &payee, const QString &payment, const QString &deposit = QString())
-{
-    const int blank = w.model()->blankRow();
-    if (!openCell(w, blank, RegisterColumn::Payee))
-        return false;
-    w.type(payee);
-    w.press(Qt::Key_Escape);
-    w.model()->editPayee = payee;
-    if (!openCell(w, blank, RegisterColumn::Payment))
-        return false;
-    w.type(payment);
-    if (!deposit.isEmpty()) {
-        w.press(Qt::Key_Tab);
-        if (!w.waitForEditor(RegisterColumn::Deposit))
-            return false;
-        w.type(deposit);
-    }
-    return true;
-}
 
 std::optional<Transaction> stored(RegisterWindow &w, const QString &id)
 {
@@ -99,13 +68,16 @@ void TestRegisterMends::typedCategoryDecides_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expectedName");
     QTest::addColumn<QString>("expectedParentName");
+    QTest::addColumn<bool>("asksToCreate");
     QTest::newRow("other existing name")
-        << QStringLiteral("Utilities") << QStringLiteral("Utilities") << QString();
-    QTest::newRow("unknown name is created")
-        << QStringLiteral("Hobbies") << QStringLiteral("Hobbies") << QString();
+        << QStringLiteral("Utilities") << QStringLiteral("Utilities") << QString() << false;
+    QTest::newRow("existing name in other case")
+        << QStringLiteral("utilities") << QStringLiteral("Utilities") << QString() << false;
+    QTest::newRow("unknown name is created after asking")
+        << QStringLiteral("Zither Lessons") << QStringLiteral("Zither Lessons") << QString() << true;
     QTest::newRow("unknown child under known parent")
-        << QStringLiteral("Food > Snacks") << QStringLiteral("Snacks") << QStringLiteral("Food");
-    QTest::newRow("cleared") << QString() << QString() << QString();
+        << QStringLiteral("Food > Snacks") << QStringLiteral("Snacks") << QStringLiteral("Food") << true;
+    QTest::newRow("cleared") << QString() << QString() << QString() << false;
 }
 
 void TestRegisterMends::typedCategoryDecides()
@@ -113,6 +85,7 @@ void TestRegisterMends::typedCategoryDecides()
     QFETCH(QString, typed);
     QFETCH(QString, expectedName);
     QFETCH(QString, expectedParentName);
+    QFETCH(bool, asksToCreate);
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
     const QString food = w.fx.addCategory(QStringLiteral("Food"));
@@ -123,7 +96,7 @@ void TestRegisterMends::typedCategoryDecides()
 
     // The combo box opens on Food (its id in the buffer); the user types over
     // its text without picking an item.
-    QVERIFY(openCell(w, 0, RegisterColumn::Category));
+    QVERIFY(w.openCell(0, RegisterColumn::Category));
     auto *combo = qobject_cast<QComboBox *>(w.editor());
     QVERIFY(combo);
     QCOMPARE(combo->currentText(), QStringLiteral("Food"));
@@ -132,7 +105,15 @@ void TestRegisterMends::typedCategoryDecides()
         w.press(Qt::Key_Delete);
     else
         w.type(typed);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->hide();
+    DialogAnswerer answerer;
+    if (asksToCreate)
+        answerer.pressNext(QMessageBox::Yes);
     w.press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(answerer.answered(), asksToCreate);
+    if (asksToCreate)
+        QCOMPARE(answerer.lastText(), QStringLiteral("Create category \"%1\"?").arg(typed));
 
     const std::optional<Transaction> after = stored(w, t.id);
     QVERIFY(after);
@@ -158,7 +139,7 @@ void TestRegisterMends::resortWhileEditingKeepsTheEditedTransaction()
     const Transaction alpha = w.fx.addTransaction(checking, QDate(2024, 1, 2), QStringLiteral("Alpha"), -200);
     QVERIFY(w.show(checking));
 
-    QVERIFY(openCell(w, 0, RegisterColumn::Memo));
+    QVERIFY(w.openCell(0, RegisterColumn::Memo));
     w.type(QStringLiteral("typed for Zeta"));
     // A click on the Payee header re-sorts: Alpha moves to the top.
     QHeaderView *header = w.table()->horizontalHeader();
@@ -188,7 +169,7 @@ void TestRegisterMends::autoFillLeavesTypedMemoAndAmount()
     QVERIFY(w.show(checking));
     const int blank = w.model()->blankRow();
 
-    QVERIFY(openCell(w, blank, RegisterColumn::Memo));
+    QVERIFY(w.openCell(blank, RegisterColumn::Memo));
     w.type(QStringLiteral("my note"));
     w.press(Qt::Key_Tab);
     QVERIFY(w.waitForEditor(RegisterColumn::Payment));
@@ -201,7 +182,7 @@ void TestRegisterMends::autoFillLeavesTypedMemoAndAmount()
     }
     w.type(QStringLiteral("Power Co"));
     w.press(Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY(openCell(w, blank, RegisterColumn::Payee));
+    QVERIFY(w.openCell(blank, RegisterColumn::Payee));
     w.replace(QStringLiteral("Power Co"));
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->hide();
@@ -216,7 +197,7 @@ void TestRegisterMends::autoFillLeavesTypedMemoAndAmount()
     // With nothing typed, the same payee fills amount and memo.
     w.press(Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(w.hint(), QStringLiteral("Fields cleared"));
-    QVERIFY(openCell(w, blank, RegisterColumn::Payee));
+    QVERIFY(w.openCell(blank, RegisterColumn::Payee));
     w.type(QStringLiteral("Power Co"));
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->hide();
@@ -233,7 +214,7 @@ void TestRegisterMends::transferLegsStayInStep()
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 100000);
     const QString savings = w.fx.addAccount(QStringLiteral("Savings"));
     QVERIFY(w.show(checking));
-    QVERIFY(typeNewRow(w, QStringLiteral("[Transfer] Savings"), QStringLiteral("250")));
+    QVERIFY(w.typeNewRow(QStringLiteral("[Transfer] Savings"), QStringLiteral("250")));
     w.press(Qt::Key_Return, Qt::ControlModifier);
     const Transaction out = w.fx.liveTransactions(checking).first();
     const Transaction in = w.fx.liveTransactions(savings).first();
@@ -241,7 +222,7 @@ void TestRegisterMends::transferLegsStayInStep()
 
     // Editing the Savings leg's amount and date moves the Checking leg too.
     w.screen->setAccount(savings);
-    QVERIFY(openCell(w, 0, RegisterColumn::Deposit));
+    QVERIFY(w.openCell(0, RegisterColumn::Deposit));
     w.replace(QStringLiteral("300"));
     w.press(Qt::Key_Tab);
     w.model()->editDate = QStringLiteral("6/9/2024");
@@ -276,7 +257,7 @@ void TestRegisterMends::transferIsWrittenAsOneUnit()
                                      "WHEN NEW.account_id = '%1' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                           .arg(checking)));
     QVERIFY(w.show(checking));
-    QVERIFY(typeNewRow(w, QStringLiteral("[Transfer] Savings"), QStringLiteral("80")));
+    QVERIFY(w.typeNewRow(QStringLiteral("[Transfer] Savings"), QStringLiteral("80")));
     DialogAnswerer answerer;
     answerer.pressNext(QMessageBox::Ok);
     w.press(Qt::Key_Return, Qt::ControlModifier);
@@ -307,7 +288,7 @@ void TestRegisterMends::badAmountIsRefused()
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
     QVERIFY(w.show(checking));
-    QVERIFY(typeNewRow(w, QStringLiteral("Somebody"), text));
+    QVERIFY(w.typeNewRow(QStringLiteral("Somebody"), text));
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(w.hint(), message);
     QVERIFY(w.fx.liveTransactions(checking).isEmpty());
@@ -331,7 +312,7 @@ void TestRegisterMends::failedWriteKeepsTheEntry()
     QVERIFY(w.fx.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_update BEFORE UPDATE ON transactions "
                                      "WHEN NEW.memo = 'Broken' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QVERIFY(w.show(checking));
-    QVERIFY(typeNewRow(w, QStringLiteral("Broken"), QStringLiteral("9.99")));
+    QVERIFY(w.typeNewRow(QStringLiteral("Broken"), QStringLiteral("9.99")));
     DialogAnswerer answerer;
     answerer.pressNext(QMessageBox::Ok);
     w.press(Qt::Key_Return, Qt::ControlModifier);
@@ -345,7 +326,7 @@ void TestRegisterMends::failedWriteKeepsTheEntry()
     QVERIFY(w.hint().startsWith(QStringLiteral("The transaction could not be saved.")));
 
     // A failed edit keeps the edited row's texts and cell as well.
-    QVERIFY(openCell(w, 0, RegisterColumn::Memo));
+    QVERIFY(w.openCell(0, RegisterColumn::Memo));
     w.type(QStringLiteral("Broken"));
     answerer.pressNext(QMessageBox::Ok);
     w.press(Qt::Key_Return, Qt::ControlModifier);
@@ -404,7 +385,7 @@ void TestRegisterMends::openingBalanceRowWritesNothing()
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"), 100000);
     QVERIFY(w.show(checking));
     QCOMPARE(w.cellText(0, RegisterColumn::Payee), QStringLiteral("Opening Balance"));
-    QVERIFY(openCell(w, 0, RegisterColumn::Payee));
+    QVERIFY(w.openCell(0, RegisterColumn::Payee));
     w.replace(QStringLiteral("Changed"));
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(w.fx.liveTransactions(checking).isEmpty());
@@ -446,14 +427,14 @@ void TestRegisterMends::yenAreWholeUnits()
     const QString yen = w.fx.addAccount(QStringLiteral("Wallet"), 10000, Currency::JPY);
     QVERIFY(w.show(yen));
     QCOMPARE(w.balanceText(), QStringLiteral("\u00A510,000"));
-    QVERIFY(typeNewRow(w, QStringLiteral("Ramen"), QStringLiteral("1,500")));
+    QVERIFY(w.typeNewRow(QStringLiteral("Ramen"), QStringLiteral("1,500")));
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(w.fx.liveTransactions(yen).first().amount, qint64(-1500));
     QCOMPARE(w.balanceText(), QStringLiteral("\u00A58,500"));
     QCOMPARE(w.cellText(1, RegisterColumn::Payment), QStringLiteral("1,500"));
     QCOMPARE(w.cellText(1, RegisterColumn::Balance), QStringLiteral("8,500"));
 
-    QVERIFY(typeNewRow(w, QStringLiteral("Tea"), QStringLiteral("150.50")));
+    QVERIFY(w.typeNewRow(QStringLiteral("Tea"), QStringLiteral("150.50")));
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(w.fx.liveTransactions(yen).size(), 1);
     QVERIFY(w.hint().contains(QStringLiteral("whole units")));
@@ -464,7 +445,7 @@ void TestRegisterMends::deleteBlankRowClearsFields()
     RegisterWindow w;
     const QString checking = w.fx.addAccount(QStringLiteral("Checking"));
     QVERIFY(w.show(checking));
-    QVERIFY(typeNewRow(w, QStringLiteral("Half typed"), QStringLiteral("3")));
+    QVERIFY(w.typeNewRow(QStringLiteral("Half typed"), QStringLiteral("3")));
     w.press(Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(w.hint(), QStringLiteral("Fields cleared"));
     QVERIFY(w.model()->editPayee.isEmpty());
@@ -518,24 +499,27 @@ void TestRegisterMends::savedRowsMatchTheStoredRegister()
     };
 
     // A row before every other one moves the opening balance's date.
-    QVERIFY(typeNewRow(w, QStringLiteral("Earliest"), QStringLiteral("1")));
+    QVERIFY(w.typeNewRow(QStringLiteral("Earliest"), QStringLiteral("1")));
     w.model()->editDate = QStringLiteral("3/1/2024");
     w.model()->editCategory = QStringLiteral("Brand New");
+    DialogAnswerer answerer;
+    answerer.pressNext(QMessageBox::Yes);
     w.press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(answerer.answered());
     QVERIFY(matches());
     QCOMPARE(w.cellText(0, RegisterColumn::Date), QStringLiteral("3/1/2024"));
     // Same date as an existing row: after it.
-    QVERIFY(typeNewRow(w, QStringLiteral("Same day"), QString(), QStringLiteral("2.50")));
+    QVERIFY(w.typeNewRow(QStringLiteral("Same day"), QString(), QStringLiteral("2.50")));
     w.model()->editDate = QStringLiteral("3/10/2024");
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(matches());
     // A transfer leg.
-    QVERIFY(typeNewRow(w, QStringLiteral("[Transfer] Savings"), QStringLiteral("3")));
+    QVERIFY(w.typeNewRow(QStringLiteral("[Transfer] Savings"), QStringLiteral("3")));
     w.press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(matches());
     // Moving a row's date to the front and changing its category.
     const int lateRow = w.screen->rowOfTransaction(late.id);
-    QVERIFY(openCell(w, lateRow, RegisterColumn::Category));
+    QVERIFY(w.openCell(lateRow, RegisterColumn::Category));
     w.type(QStringLiteral("Food"));
     w.model()->editDate = QStringLiteral("2/1/2024");
     w.press(Qt::Key_Return, Qt::ControlModifier);
@@ -543,14 +527,12 @@ void TestRegisterMends::savedRowsMatchTheStoredRegister()
     QCOMPARE(w.cellText(1, RegisterColumn::Payee), QStringLiteral("Late"));
     // Deleting the first row.
     w.table()->setCurrentIndex(w.model()->index(1, RegisterColumn::Payee));
-    DialogAnswerer answerer;
     answerer.pressNext(QMessageBox::Yes);
     w.press(Qt::Key_D, Qt::ControlModifier);
     QVERIFY(answerer.answered());
     QVERIFY(matches());
     QCOMPARE(w.balanceText(), QStringLiteral("$93.50"));
 }
-
 
 void TestRegisterMends::accountNameIsPlainText()
 {

@@ -64,7 +64,9 @@ bool enterRow(RegisterWindow &w, const Entry &e)
 {
     if (w.current().row() != w.model()->blankRow())
         return false;
-    w.press(Qt::Key_Return);
+    // After a save the next entry's date editor is open already.
+    if (!w.editor())
+        w.press(Qt::Key_Return);
     if (!w.waitForEditor(RegisterColumn::Date))
         return false;
     setField(w, QString::fromUtf8(e.date));
@@ -163,8 +165,11 @@ void TestRegisterMonth::keepAMonth()
     QCOMPARE(rows.at(11).categoryId, rows.at(4).categoryId);
     QCOMPARE(rows.at(3).checkNumber, QStringLiteral("1042"));
     QVERIFY(rows.at(15).reconciled);
-    // "Medical" did not exist: it was created.
-    QVERIFY(w.fx.app()->categoryRepository()->findByName(QStringLiteral("Medical")));
+    // Tab completed the typed "Medical" to the category "Medical Expenses".
+    QCOMPARE(rows.at(13).payee, QStringLiteral("Dr. Alvarez"));
+    QCOMPARE(w.fx.app()->categoryRepository()->findById(rows.at(13).categoryId)->name,
+        QStringLiteral("Medical Expenses"));
+    QVERIFY(!w.fx.app()->categoryRepository()->findByName(QStringLiteral("Medical")));
     QCOMPARE(rows.at(7).payee, QStringLiteral("Transfer to Savings"));
     QCOMPARE(w.fx.liveTransactions(savings).size(), 1);
 

@@ -195,14 +195,18 @@ void TestSampleDataService::removeKeepsAccountsTheUserStillUses()
         "INSERT INTO transactions (id, account_id, date, payee, amount, created_at, updated_at) VALUES "
         "('mine', 'sample-acct-checking', '2024-01-01', 'Me', -100, '2024-01-01T00:00:00Z', "
         "'2024-01-01T00:00:00Z')")));
-    m_samples->removeSampleData();
+    QStringList kept;
+    QVERIFY(m_samples->removeSampleData(&kept));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions")), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM recurring_transactions")), 0);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")), 3);
+    // Only the account the user's row is in stays.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
+    QCOMPARE(kept, QStringList { QStringLiteral("Main Checking") });
     QVERIFY(m_samples->hasSampleData());
 
     QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM transactions WHERE id = 'mine'")));
-    m_samples->removeSampleData();
+    QVERIFY(m_samples->removeSampleData(&kept));
+    QVERIFY(kept.isEmpty());
     QVERIFY(!m_samples->hasSampleData());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
 }

@@ -1,18 +1,11 @@
 #include "FormAmount.h"
 
 #include "Money.h"
+#include "RegisterText.h"
 
 #include <QDoubleSpinBox>
 
 #include <cmath>
-
-namespace {
-
-// 99,999,999.99 in cents; the same count of whole yen. Far below the 2^53
-// limit of exact doubles, so every minor unit survives the spin box.
-constexpr qint64 kMaxFormMinorUnits = Q_INT64_C(9999999999);
-
-} // namespace
 
 int minorUnitsPerUnit(Currency currency)
 {
@@ -34,9 +27,23 @@ void configureAmountSpinBox(QDoubleSpinBox *box, Currency currency, bool allowNe
     if (!box)
         return;
     const double magnitude = box->value();
-    const double max = minorUnitsToAmount(kMaxFormMinorUnits, currency);
+    // The register's largest amount is far below the 2^53 limit of exact
+    // doubles, so every minor unit survives the spin box.
+    const double max = minorUnitsToAmount(maxRegisterAmount(currency), currency);
     box->setDecimals(currency == Currency::JPY ? 0 : 2);
     box->setRange(allowNegative ? -max : 0.0, max);
     box->setPrefix(currencySymbol(currency) + QLatin1Char(' '));
     box->setValue(magnitude);
+}
+
+void setAmountValue(QDoubleSpinBox *box, qint64 minorUnits, Currency currency)
+{
+    if (!box)
+        return;
+    const double value = minorUnitsToAmount(minorUnits, currency);
+    if (value > box->maximum())
+        box->setMaximum(value);
+    if (value < box->minimum())
+        box->setMinimum(value);
+    box->setValue(value);
 }

@@ -20,6 +20,11 @@ qint64 amountToMinorUnits(double value, Currency currency);
 double minorUnitsToAmount(qint64 minorUnits, Currency currency);
 
 // Gives an amount spin box the currency's decimals, prefix ("$ ", "¥ ", ...)
-// and range (0 or minimum, up to the largest form amount). The shown value
-// keeps its magnitude.
+// and range (0 or minus the largest amount, up to the largest amount the
+// register takes). The shown value keeps its magnitude.
 void configureAmountSpinBox(QDoubleSpinBox *box, Currency currency, bool allowNegative = false);
+
+// Shows an amount given in minor units (a magnitude where the box takes no
+// negative values). An amount beyond the range (an old import) widens the
+// range instead of being cut down to it.
+void setAmountValue(QDoubleSpinBox *box, qint64 minorUnits, Currency currency);

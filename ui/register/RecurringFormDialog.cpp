@@ -4,6 +4,7 @@
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Category.h"
+#include "CategoryChoice.h"
 #include "CategoryRepository.h"
 #include "FormAmount.h"
 #include "StyleHelpers.h"
@@ -18,9 +19,10 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QUuid>
@@ -164,14 +166,30 @@ void RecurringFormDialog::buildForm()
     m_activeCheck->setChecked(true);
     form->addRow(QString(), m_activeCheck);
 
+    m_accountHint = new QLabel(tr("Create an account first: a recurring transaction posts into one."), this);
+    m_accountHint->setObjectName(QStringLiteral("accountHint"));
+    m_accountHint->setWordWrap(true);
+    m_accountHint->setVisible(false);
+    layout->addWidget(m_accountHint);
+
     layout->addSpacing(12);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
 
     setMinimumWidth(480);
     m_payeeEdit->setFocus();
+}
+
+void RecurringFormDialog::accept()
+{
+    // Nothing can be stored without an account to post into.
+    if (m_accountCombo->currentData().toString().isEmpty())
+        return;
+    if (CategoryChoice::refuseUnknown(m_categoryCombo, this))
+        return;
+    QDialog::accept();
 }
 
 void RecurringFormDialog::onHasEndDateToggled(bool checked)
@@ -199,6 +217,10 @@ void RecurringFormDialog::onAccountChanged()
 {
     configureAmountSpinBox(m_amountSpin, selectedCurrency());
     const QString accountId = m_accountCombo->currentData().toString();
+    if (m_buttons)
+        m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!accountId.isEmpty());
+    if (m_accountHint)
+        m_accountHint->setVisible(accountId.isEmpty());
     if (accountId.isEmpty() || !m_appState || !m_appState->transactionRepository())
         return;
     // The completer owns the model and deletes the previous one.
@@ -217,21 +239,7 @@ Currency RecurringFormDialog::selectedCurrency() const
 
 void RecurringFormDialog::populateCategories()
 {
-    m_categoryCombo->clear();
-    m_categoryCombo->addItem(tr("(none)"), QString());
-    if (!m_appState || !m_appState->categoryRepository())
-        return;
-    const QList<Category> categories = m_appState->categoryRepository()->findAll();
-    QHash<QString, QString> names;
-    for (const Category &category : categories)
-        names.insert(category.id, category.name);
-    for (const Category &category : categories) {
-        const auto parent
-            = category.parentId.isEmpty() ? names.constEnd() : names.constFind(category.parentId);
-        const QString text
-            = parent != names.constEnd() ? tr("%1 > %2").arg(parent.value(), category.name) : category.name;
-        m_categoryCombo->addItem(text, category.id);
-    }
+    CategoryChoice::fill(m_categoryCombo, m_appState, tr("(none)"));
 }
 
 void RecurringFormDialog::loadRecurring()
@@ -257,23 +265,12 @@ void RecurringFormDialog::loadRecurring()
         m_depositRadio->setChecked(true);
     m_payeeEdit->setText(m_original.payee);
     const qint64 magnitude = m_original.amount < 0 ? -m_original.amount : m_original.amount;
-    m_amountSpin->setValue(minorUnitsToAmount(magnitude, selectedCurrency()));
+    setAmountValue(m_amountSpin, magnitude, selectedCurrency());
     m_memoEdit->setText(m_original.memo);
 
-    if (!m_original.categoryId.isEmpty()) {
-        int index = m_categoryCombo->findData(m_original.categoryId);
-        if (index < 0 && m_appState && m_appState->categoryRepository()) {
-            // A deleted category stays on the item until the user picks another.
-            if (const std::optional<Category> stored
-                = m_appState->categoryRepository()->findById(m_original.categoryId)) {
-                m_categoryCombo->addItem(
-                    tr("%1 (deleted)", "category").arg(stored->name), m_original.categoryId);
-                index = m_categoryCombo->count() - 1;
-            }
-        }
-        if (index >= 0)
-            m_categoryCombo->setCurrentIndex(index);
-    }
+    // A deleted category stays on the item until the user picks another.
+    if (!m_original.categoryId.isEmpty())
+        CategoryChoice::select(m_categoryCombo, m_appState, m_original.categoryId);
 
     const int frequencyIndex = m_frequencyCombo->findData(frequencyToString(m_original.frequency));
     if (frequencyIndex >= 0)
@@ -299,7 +296,7 @@ RecurringTransaction RecurringFormDialog::recurring() const
     result.payee = m_payeeEdit->text().trimmed();
     const qint64 magnitude = amountToMinorUnits(m_amountSpin->value(), selectedCurrency());
     result.amount = m_paymentRadio->isChecked() ? -magnitude : magnitude;
-    result.categoryId = m_categoryCombo->currentData().toString();
+    result.categoryId = CategoryChoice::chosenId(m_categoryCombo).value_or(QString());
     result.memo = m_memoEdit->text().trimmed();
     result.frequency = frequencyFromString(m_frequencyCombo->currentData().toString());
 

@@ -10,6 +10,8 @@ class QCheckBox;
 class QComboBox;
 class QCompleter;
 class QDateEdit;
+class QDialogButtonBox;
+class QLabel;
 class QDoubleSpinBox;
 class QLineEdit;
 class QRadioButton;
@@ -36,6 +38,11 @@ public:
     // The record built from the form: new id for a new item, start and next
     // due date by the schedule rules, dates before 2000 repaired.
     RecurringTransaction recurring() const;
+
+public slots:
+    // Refuses a form without an account, and (with a message) a category
+    // text that names no category.
+    void accept() override;
 
 private:
     void buildForm();
@@ -64,4 +71,6 @@ private:
     QCheckBox *m_hasEndDateCheck = nullptr;
     QCheckBox *m_autoPostCheck = nullptr;
     QCheckBox *m_activeCheck = nullptr;
+    QLabel *m_accountHint = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Category.h"
+#include "CategoryChoice.h"
 #include "CategoryRepository.h"
 #include "FontRole.h"
 #include "RegisterComboBox.h"
@@ -130,18 +131,10 @@ QWidget *RegisterDelegate::createEditor(
         auto *combo = new RegisterComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItem(QString(), QString());
-        const QList<Category> categories = m_appState->categoryRepository()->findAll();
-        QHash<QString, QString> names;
-        for (const Category &category : categories)
-            names.insert(category.id, category.name);
-        for (const Category &category : categories) {
-            QString text = category.name;
-            if (!category.parentId.isEmpty() && names.contains(category.parentId))
-                text = QStringLiteral("%1 > %2").arg(names.value(category.parentId), category.name);
-            combo->addItem(text, category.id);
-        }
+        CategoryChoice::fill(combo, m_appState, QString());
         auto *completer = new TabCompleter(combo->model(), combo);
+        // Categories are a closed list: Tab completes what was begun.
+        completer->setTakeBestMatch(true);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setFilterMode(Qt::MatchContains);
         completer->setCompletionMode(QCompleter::PopupCompletion);
@@ -202,6 +195,12 @@ void RegisterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // The category is found by its id: the text alone may name two
+        // categories, or one that was deleted since the row was filed.
+        const RegisterModel *model = registerModel(index.model());
+        if (model && !model->editCategoryId.isEmpty()
+            && CategoryChoice::select(combo, m_appState, model->editCategoryId))
+            return;
         const int item = exactItem(combo, text);
         if (item >= 0)
             combo->setCurrentIndex(item);
@@ -218,6 +217,10 @@ void RegisterDelegate::setModelData(
 {
     RegisterModel *registerModel = ::registerModel(model);
     if (auto *dateEdit = qobject_cast<SmartDateEdit *>(editor)) {
+        // Text that names no date never becomes one: the cell keeps the date
+        // it had.
+        if (!dateEdit->typedDate().isValid())
+            emit textRefused(dateRefusedText(dateEdit->text()));
         model->setData(index, registerDateText(dateEdit->parsedDate()), Qt::EditRole);
         return;
     }
@@ -235,14 +238,21 @@ void RegisterDelegate::setModelData(
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        const QString text = combo->currentText();
-        model->setData(index, text, Qt::EditRole);
-        if (registerModel) {
-            // The id follows the text the user left in the cell: a stale
-            // current item never wins over typed text.
-            const int item = exactItem(combo, text);
-            registerModel->editCategoryId = item >= 0 ? combo->itemData(item).toString() : QString();
+        // The id follows the text the user left in the cell: a stale current
+        // item never wins over typed text, and a typed name that matches an
+        // item takes that item.
+        const std::optional<QString> chosen = CategoryChoice::chosenId(combo);
+        QString text = combo->currentText();
+        if (chosen && !chosen->isEmpty()) {
+            const int item = combo->findData(*chosen);
+            if (item >= 0 && combo->itemText(item).compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+                text = combo->itemText(item);
         }
+        // The id goes first: setting the text makes the view load the
+        // editor again, and it finds its item by that id.
+        if (registerModel)
+            registerModel->editCategoryId = chosen.value_or(QString());
+        model->setData(index, text, Qt::EditRole);
         return;
     }
     if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
@@ -316,11 +326,25 @@ void RegisterDelegate::updateEditorGeometry(
     editor->setGeometry(rect);
 }
 
+QString RegisterDelegate::dateRefusedText(const QString &text)
+{
+    return tr("\"%1\" is not a date. Type it as month/day/year.").arg(text);
+}
+
 bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         auto *editor = qobject_cast<QWidget *>(object);
+        const int key = keyEvent->key();
+        const bool leavesCell
+            = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (auto *dateEdit = qobject_cast<SmartDateEdit *>(object);
+            dateEdit && leavesCell && !dateEdit->typedDate().isValid()) {
+            // The cell stays open on what was typed, to be corrected.
+            emit textRefused(dateRefusedText(dateEdit->text()));
+            return true;
+        }
         if (editor && keyEvent->key() == Qt::Key_Tab && (keyEvent->modifiers() & Qt::ShiftModifier)) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::EditPreviousItem);

@@ -50,6 +50,13 @@ public:
     // stored payees.
     QStringList payeeWords() const;
 
+    // The hint for date text that names no date.
+    static QString dateRefusedText(const QString &text);
+
+signals:
+    // A cell kept its editor open because it cannot take the typed text.
+    void textRefused(const QString &message) const;
+
 protected:
     // Shift+Tab arrives as Tab with the Shift modifier on some systems; it
     // moves back like Backtab.

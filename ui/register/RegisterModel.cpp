@@ -453,6 +453,7 @@ void RegisterModel::clearEditBuffer()
     editDeposit.clear();
     editCleared.clear();
     editCategoryId.clear();
+    m_pristine = bufferTexts();
 }
 
 void RegisterModel::loadEditBuffer(const Transaction &t, const QString &categoryName)
@@ -471,6 +472,24 @@ void RegisterModel::loadEditBuffer(const Transaction &t, const QString &category
         editDeposit = amountText(t.amount);
     }
     editCleared = clearedText(t);
+    m_pristine = bufferTexts();
+}
+
+RegisterModel::BufferTexts RegisterModel::bufferTexts() const
+{
+    BufferTexts texts;
+    for (int column = RegisterColumn::Date; column <= RegisterColumn::Cleared; ++column)
+        texts[column] = bufferField(column);
+    texts[CategoryIdSlot] = editCategoryId;
+    return texts;
+}
+
+void RegisterModel::setBufferTexts(const BufferTexts &texts, const BufferTexts &pristine)
+{
+    for (int column = RegisterColumn::Date; column <= RegisterColumn::Cleared; ++column)
+        setBufferField(column, texts[column]);
+    editCategoryId = texts[CategoryIdSlot];
+    m_pristine = pristine;
 }
 
 void RegisterModel::setEditRow(int row)

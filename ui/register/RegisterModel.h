@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 struct Transaction;
@@ -95,6 +96,19 @@ public:
     void loadEditBuffer(const Transaction &transaction, const QString &categoryName);
     void setBufferField(int column, const QString &text);
     QString bufferField(int column) const;
+
+    // The buffer's texts as one value: columns Date to Clr, then the
+    // category id.
+    using BufferTexts = std::array<QString, RegisterColumn::Cleared + 2>;
+    static constexpr int CategoryIdSlot = RegisterColumn::Cleared + 1;
+    BufferTexts bufferTexts() const;
+    // Puts texts into the buffer; pristine is what the row held before the
+    // user typed them.
+    void setBufferTexts(const BufferTexts &texts, const BufferTexts &pristine);
+    // The buffer as it was last cleared or loaded from a stored row.
+    const BufferTexts &pristineTexts() const { return m_pristine; }
+    // True once the user has typed something that is not saved.
+    bool bufferChanged() const { return bufferTexts() != m_pristine; }
     // Announces a change of every cell of a row.
     void emitRowChanged(int row);
 
@@ -136,4 +150,5 @@ private:
     // Entry index of the edited row; keeps an edit of the opening-balance row
     // (which has no id) bound across a re-sort.
     bool m_editingOpeningRow = false;
+    BufferTexts m_pristine;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Account.h"
 #include "RecurringTransaction.h"
 #include "RegisterEntry.h"
+#include "RegisterModel.h"
 #include "SplitLine.h"
 #include "Transaction.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,11 +18,9 @@
 #include <optional>
 
 class AppState;
-struct Account;
 class QLabel;
 class QPushButton;
 class RegisterDelegate;
-class RegisterModel;
 class RegisterTableView;
 
 // The register page of one account: title, balance and bank details above
@@ -39,7 +41,12 @@ public:
 
     void setAccount(const QString &accountId);
     QString accountId() const { return m_accountId; }
+    // Reloads the rows. While a cell is being edited (or the screen writes)
+    // the reload waits and runs once the editor has closed; what the user
+    // typed and has not saved is kept across it.
     void refresh();
+    // Called by the table whenever a cell editor has closed.
+    void editorClosed();
     void insertNew();
 
     void editSplits(int row);
@@ -89,6 +96,42 @@ signals:
     void errorMessage(const QString &text);
 
 private:
+    // Holds refreshes off while the screen writes or asks; one that was
+    // asked for meanwhile runs afterwards.
+    class RefreshHold final
+    {
+    public:
+        explicit RefreshHold(RegisterScreen *screen);
+        ~RefreshHold();
+        RefreshHold(const RefreshHold &) = delete;
+        RefreshHold &operator=(const RefreshHold &) = delete;
+
+    private:
+        RegisterScreen *m_screen;
+    };
+    // What the user typed into the edit target and has not saved.
+    struct KeptTyping
+    {
+        bool changed = false;
+        bool blankRow = true;
+        QString transactionId;
+        RegisterModel::BufferTexts typed;
+        RegisterModel::BufferTexts pristine;
+    };
+    struct TransferPlan
+    {
+        QString payee;
+        // The account of a new other leg.
+        std::optional<Account> target;
+        bool createLeg = false;
+        bool removeLeg = false;
+    };
+    struct CategoryPlan
+    {
+        QString categoryId;
+        // A typed name the user agreed to create.
+        QString newCategory;
+    };
     struct FormResult
     {
         Transaction transaction;
@@ -104,6 +147,8 @@ private:
     std::optional<FormResult> runTransactionForm(const Transaction &transaction);
     std::optional<FormResult> runNewTransactionForm();
     DetailsResult runDetailsDialog(const Transaction &transaction);
+    // Stores what a transaction form produced, with its split lines.
+    void saveFormResult(const FormResult &result, bool isNew);
     std::optional<RecurringTransaction> runMemorizeForm(const RecurringTransaction &seed);
 
     // Labels, rows (updateModel fills the model) and the kept position.
@@ -126,15 +171,37 @@ private:
     QWidget *editorAt(const QModelIndex &index) const;
     // Stops a commit: the hint, the typed texts kept, the cell to fix current.
     void refuseCommit(const QString &hint, int row, int column);
+    void warnPlain(const QString &title, const QString &text);
+    bool askYesNo(const QString &title, const QString &text, QMessageBox::StandardButton preferred);
+    // False (with a hint, the editor kept open) for text the cell cannot take.
+    bool editorTextAccepted(QWidget *editor);
+    bool accountIsWritable(const std::optional<Account> &account);
+    bool currentAccountWritable();
+    // A stored row (not the opening balance) of an account that still
+    // exists; says why not otherwise.
+    bool rowIsWritable(int row);
+    std::optional<TransferPlan> planTransfer(
+        const QString &payee, const Transaction *stored, const Account &account, int row);
+    std::optional<CategoryPlan> planCategory(bool isNew, int row);
+    Transaction otherLeg(
+        const Transaction &row, const Account &account, const Account &target, const QDateTime &now) const;
+    // The body of refresh, without the waiting.
+    void reloadRows();
+    // True while the open editor is the entry row's date, as it was opened.
+    bool isIdleEntryEditor() const;
+    void schedulePendingRefresh();
+    void runPendingRefresh();
+    KeptTyping keptTyping() const;
+    void restoreTyping(const KeptTyping &kept);
     void reportWriteFailure(const QString &detail, int row, int column);
     void sortTable(int column, Qt::SortOrder order);
 
     AppState *m_appState;
     QString m_accountId;
     bool m_applyingLayout = false;
-    // Set while the screen writes, so that change signals of its own
-    // writes do not reload (and clear) the entry before the write is done.
-    bool m_writing = false;
+    // Above 0 while the screen writes or asks, so that a reload does not
+    // clear the entry (or the row being written) before the write is done.
+    int m_refreshHold = 0;
     bool m_refreshPending = false;
 
     QLabel *m_titleLabel = nullptr;

@@ -96,6 +96,8 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
         return;
     if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, hint);
+        if (m_screen)
+            m_screen->editorClosed();
         return;
     }
     const QModelIndex current = currentIndex();
@@ -103,7 +105,9 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
     const int column = current.column();
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    ++m_pendingMoves;
     QTimer::singleShot(0, this, [this, row, column, forward]() {
+        --m_pendingMoves;
         if (!m_screen || !model())
             return;
         const QModelIndex cell = model()->index(row, column);
@@ -113,6 +117,8 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
             m_screen->focusNextField();
         else
             m_screen->focusPreviousField();
+        // Tab on the last field opens nothing: the field work has ended.
+        m_screen->editorClosed();
     });
 }
 

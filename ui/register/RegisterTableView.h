@@ -21,6 +21,8 @@ public:
     RegisterScreen *screen() const { return m_screen; }
     // True while an editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // True between Tab closing a cell's editor and the next field opening.
+    bool isMovingToNextField() const { return m_pendingMoves > 0; }
 
     // No type-ahead search: a letter typed on the table must not move the
     // current cell to another row and discard the entry being typed.
@@ -38,4 +40,5 @@ private:
     bool focusInsidePayeeMemoEditor() const;
 
     QPointer<RegisterScreen> m_screen;
+    int m_pendingMoves = 0;
 };

@@ -2,13 +2,13 @@
 
 #include "AppState.h"
 #include "Category.h"
+#include "CategoryChoice.h"
 #include "CategoryRepository.h"
 #include "Database.h"
+#include "RegisterLog.h"
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
 
-#include "RegisterLog.h"
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QUuid>
 
@@ -44,14 +44,44 @@ bool RegisterWriter::runUnit(const std::function<bool()> &work)
     return true;
 }
 
-QString RegisterWriter::displayName(const Category &category) const
+std::optional<QString> RegisterWriter::findCategory(const QString &text, const QString &typedId) const
 {
-    if (!category.parentId.isEmpty()) {
-        const std::optional<Category> parent = m_appState->categoryRepository()->findById(category.parentId);
-        if (parent && !parent->deletedAt)
-            return parent->name + kChildSeparator + category.name;
+    CategoryRepository *categories = m_appState->categoryRepository();
+    const QString name = text.trimmed();
+    if (name.isEmpty())
+        return QString();
+    if (!typedId.isEmpty()) {
+        const std::optional<Category> chosen = categories->findById(typedId);
+        if (chosen
+            && (chosen->name == name || CategoryChoice::displayName(m_appState, *chosen) == name
+                || CategoryChoice::deletedLabel(chosen->name) == name))
+            return typedId;
     }
-    return category.name;
+    const QList<Category> live = categories->findAll();
+    QString parentName;
+    QString childName = name;
+    const int separator = name.indexOf(kChildSeparator);
+    if (separator >= 0) {
+        parentName = name.left(separator).trimmed();
+        childName = name.mid(separator + kChildSeparator.size()).trimmed();
+    }
+    // Exact spelling first, then the same name in other letter case.
+    for (const Qt::CaseSensitivity sensitivity : { Qt::CaseSensitive, Qt::CaseInsensitive }) {
+        for (const Category &category : live) {
+            if (category.name.compare(name, sensitivity) == 0)
+                return category.id;
+        }
+        if (separator < 0)
+            continue;
+        for (const Category &category : live) {
+            if (category.name.compare(childName, sensitivity) != 0 || category.parentId.isEmpty())
+                continue;
+            const std::optional<Category> parent = categories->findById(category.parentId);
+            if (parent && !parent->deletedAt && parent->name.compare(parentName, sensitivity) == 0)
+                return category.id;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> RegisterWriter::createCategory(
@@ -71,59 +101,44 @@ std::optional<QString> RegisterWriter::createCategory(
     return category.id;
 }
 
-std::optional<QString> RegisterWriter::resolveCategory(
-    const QString &text, const QString &typedId, qint64 amount, bool create)
+std::optional<QString> RegisterWriter::createFromText(const QString &text, qint64 amount)
 {
-    CategoryRepository *categories = m_appState->categoryRepository();
     const QString name = text.trimmed();
-    if (name.isEmpty())
-        return QString();
-    if (!typedId.isEmpty()) {
-        const std::optional<Category> chosen = categories->findById(typedId);
-        if (chosen && !chosen->deletedAt && (displayName(*chosen) == name || chosen->name == name))
-            return typedId;
-    }
-    if (const std::optional<Category> found = categories->findByName(name))
-        return found->id;
-    const int separator = name.indexOf(kChildSeparator);
-    QString parentName;
-    QString childName = name;
-    if (separator >= 0) {
-        parentName = name.left(separator).trimmed();
-        childName = name.mid(separator + kChildSeparator.size()).trimmed();
-        if (const std::optional<Category> found = categories->findByName(childName))
-            return found->id;
-    }
-    if (!create)
-        return QString();
     const CategoryType type = amount > 0 ? CategoryType::Income : CategoryType::Expense;
-    QString parentId;
-    if (!parentName.isEmpty()) {
-        if (const std::optional<Category> parent = categories->findByName(parentName)) {
-            parentId = parent->id;
-        } else {
-            const std::optional<QString> created = createCategory(parentName, QString(), type);
-            if (!created)
-                return std::nullopt;
-            parentId = *created;
-        }
-    }
+    const int separator = name.indexOf(kChildSeparator);
+    if (separator < 0)
+        return createCategory(name, QString(), type);
+    const QString parentName = name.left(separator).trimmed();
+    const QString childName = name.mid(separator + kChildSeparator.size()).trimmed();
+    std::optional<QString> parentId = findCategory(parentName, QString());
+    if (!parentId || parentId->isEmpty())
+        parentId = createCategory(parentName, QString(), type);
+    if (!parentId)
+        return std::nullopt;
     if (childName.isEmpty())
         return parentId;
-    return createCategory(childName, parentId, type);
+    return createCategory(childName, *parentId, type);
+}
+
+bool RegisterWriter::fileUnderNewCategory(Transaction &transaction, const QString &newCategory)
+{
+    if (newCategory.trimmed().isEmpty())
+        return true;
+    const std::optional<QString> created = createFromText(newCategory, transaction.amount);
+    if (!created)
+        return false;
+    transaction.categoryId = *created;
+    return true;
 }
 
 bool RegisterWriter::insertNew(
-    Transaction &transaction, const QString &categoryText, std::optional<Transaction> leg)
+    Transaction &transaction, const QString &newCategory, std::optional<Transaction> leg)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
     const QString typedId = transaction.categoryId;
     const bool ok = runUnit([&]() {
-        const std::optional<QString> category
-            = resolveCategory(categoryText, transaction.categoryId, transaction.amount, true);
-        if (!category)
+        if (!fileUnderNewCategory(transaction, newCategory))
             return false;
-        transaction.categoryId = *category;
         if (leg && !repo->insert(*leg))
             return false;
         return repo->insert(transaction);
@@ -152,24 +167,34 @@ bool RegisterWriter::mirrorLinkedLeg(const Transaction &transaction)
 }
 
 bool RegisterWriter::updateEdited(
-    Transaction &transaction, bool resolveCategoryText, const QString &categoryText)
+    Transaction &transaction, const QString &newCategory, const TransferEdit &transfer)
 {
     TransactionRepository *repo = m_appState->transactionRepository();
-    const QString typedId = transaction.categoryId;
+    const Transaction before = transaction;
     const bool ok = runUnit([&]() {
-        if (resolveCategoryText) {
-            const std::optional<QString> category
-                = resolveCategory(categoryText, transaction.categoryId, transaction.amount, true);
-            if (!category)
+        if (!fileUnderNewCategory(transaction, newCategory))
+            return false;
+        if (transfer.removeLeg && !transaction.transferLinkId.isEmpty()) {
+            const std::optional<Transaction> other = repo->findById(transaction.transferLinkId);
+            if (other && !other->deletedAt && !repo->softDelete(other->id))
                 return false;
-            transaction.categoryId = *category;
+            transaction.transferLinkId.clear();
+            transaction.transferDestAccountId.clear();
+        }
+        if (transfer.newLeg) {
+            Transaction leg = *transfer.newLeg;
+            leg.transferLinkId = transaction.id;
+            if (!repo->insert(leg))
+                return false;
+            transaction.transferLinkId = leg.id;
+            transaction.transferDestAccountId = leg.accountId;
         }
         if (!repo->update(transaction))
             return false;
-        return mirrorLinkedLeg(transaction);
+        return transfer.newLeg ? true : mirrorLinkedLeg(transaction);
     });
     if (!ok)
-        transaction.categoryId = typedId;
+        transaction = before;
     return ok;
 }
 

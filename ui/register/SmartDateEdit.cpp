@@ -19,6 +19,11 @@ QDate SmartDateEdit::parsedDate() const
     return parseTypedDate(text(), m_date);
 }
 
+QDate SmartDateEdit::typedDate() const
+{
+    return parseTypedDate(text(), QDate());
+}
+
 void SmartDateEdit::updateText()
 {
     setText(dateEntryText(m_date));

@@ -18,6 +18,9 @@ public:
     // Stores the date without redrawing; call updateText() afterwards.
     void setDate(const QDate &date) { m_date = date; }
     QDate parsedDate() const;
+    // The date the text names, or an invalid date when it names none
+    // (2/31/2026, letters, an empty cell).
+    QDate typedDate() const;
     // Redraws "M/d/yyyy" and selects it all.
     void updateText();
 

@@ -140,7 +140,7 @@ void SplitEditorDialog::buildDialog(const QList<SplitLine> &lines)
                 combo->setCurrentIndex(index);
         }
         const qint64 magnitude = line.amount < 0 ? -line.amount : line.amount;
-        spin->setValue(minorUnitsToAmount(magnitude, m_currency));
+        setAmountValue(spin, magnitude, m_currency);
         m_table->item(row, MemoColumn)->setText(line.memo);
         if (combo->currentData(kDeletedCategoryRole).toBool())
             markRow(

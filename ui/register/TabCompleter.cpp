@@ -16,6 +16,30 @@ TabCompleter::TabCompleter(const QStringList &words, QObject *parent) : QComplet
 TabCompleter::TabCompleter(QAbstractItemModel *model, QObject *parent) : QCompleter(model, parent)
 { }
 
+QString TabCompleter::completionToTake() const
+{
+    const QModelIndex current = popup()->currentIndex();
+    if (current.isValid())
+        return current.data(Qt::DisplayRole).toString();
+    if (!m_takeBestMatch)
+        return QString();
+    QAbstractItemModel *shown = completionModel();
+    const int rows = shown ? shown->rowCount() : 0;
+    if (rows == 0)
+        return QString();
+    // A subcategory is shown as "Parent > Name": its own name counts as well.
+    const QString typed = completionPrefix();
+    static const QString separator = QStringLiteral(" > ");
+    for (int row = 0; row < rows; ++row) {
+        const QString text = shown->index(row, completionColumn()).data(Qt::DisplayRole).toString();
+        const int own = text.lastIndexOf(separator);
+        if (text.startsWith(typed, Qt::CaseInsensitive)
+            || (own >= 0 && text.mid(own + separator.size()).startsWith(typed, Qt::CaseInsensitive)))
+            return text;
+    }
+    return shown->index(0, completionColumn()).data(Qt::DisplayRole).toString();
+}
+
 bool TabCompleter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !popup() || !popup()->isVisible())
@@ -42,8 +66,7 @@ bool TabCompleter::eventFilter(QObject *watched, QEvent *event)
         return QCompleter::eventFilter(watched, event);
     const bool backward = key == Qt::Key_Backtab || (keyEvent->modifiers() & Qt::ShiftModifier);
 
-    const QModelIndex current = popup()->currentIndex();
-    const QString text = current.isValid() ? current.data(Qt::DisplayRole).toString() : QString();
+    const QString text = completionToTake();
     QWidget *target = widget();
     if (!text.isEmpty() && target) {
         if (auto *lineEdit = qobject_cast<QLineEdit *>(target)) {

@@ -3,6 +3,7 @@
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Category.h"
+#include "CategoryChoice.h"
 #include "CategoryRepository.h"
 #include "DateField.h"
 #include "FormAmount.h"
@@ -74,7 +75,7 @@ TransactionFormDialog::TransactionFormDialog(
     m_dateField->setDate(m_transaction.date);
     m_payeeEdit->setText(m_transaction.payee);
     const qint64 magnitude = m_transaction.amount < 0 ? -m_transaction.amount : m_transaction.amount;
-    m_amountField->setValue(minorUnitsToAmount(magnitude, m_currency));
+    setAmountValue(m_amountField, magnitude, m_currency);
     m_memoEdit->setText(m_transaction.memo);
     m_checkNumberEdit->setText(m_transaction.checkNumber);
     m_clearedCheck->setChecked(m_transaction.cleared);
@@ -189,38 +190,21 @@ void TransactionFormDialog::buildForm()
 
 void TransactionFormDialog::populateCategories()
 {
-    m_categoryCombo->clear();
-    m_categoryCombo->addItem(tr("(none)"), QString());
-    if (!m_appState || !m_appState->categoryRepository())
-        return;
-    const QList<Category> categories = m_appState->categoryRepository()->findAll();
-    QHash<QString, QString> names;
-    for (const Category &category : categories)
-        names.insert(category.id, category.name);
-    for (const Category &category : categories) {
-        const auto parent
-            = category.parentId.isEmpty() ? names.constEnd() : names.constFind(category.parentId);
-        const QString text
-            = parent != names.constEnd() ? tr("%1 > %2").arg(parent.value(), category.name) : category.name;
-        m_categoryCombo->addItem(text, category.id);
-    }
+    CategoryChoice::fill(m_categoryCombo, m_appState, tr("(none)"));
 }
 
 void TransactionFormDialog::selectCategory(const QString &categoryId)
 {
-    int index = m_categoryCombo->findData(categoryId);
-    if (index < 0 && m_editing && categoryId == m_transaction.categoryId && m_appState
-        && m_appState->categoryRepository()) {
-        // A category deleted since the transaction was filed stays on it
-        // until the user picks another; it is never dropped silently.
-        const std::optional<Category> stored = m_appState->categoryRepository()->findById(categoryId);
-        if (stored) {
-            m_categoryCombo->addItem(tr("%1 (deleted)", "category").arg(stored->name), categoryId);
-            index = m_categoryCombo->count() - 1;
-        }
-    }
-    if (index >= 0)
-        m_categoryCombo->setCurrentIndex(index);
+    // A category deleted since the transaction was filed stays on it until
+    // the user picks another; it is never dropped silently.
+    CategoryChoice::select(m_categoryCombo, m_appState, categoryId);
+}
+
+void TransactionFormDialog::accept()
+{
+    if (m_splitLines.isEmpty() && CategoryChoice::refuseUnknown(m_categoryCombo, this))
+        return;
+    QDialog::accept();
 }
 
 void TransactionFormDialog::setDirectionFromAmount(qint64 amount)
@@ -273,7 +257,7 @@ void TransactionFormDialog::onPayeeSelected(const QString &payee)
     if (!latest)
         return;
     const qint64 magnitude = latest->amount < 0 ? -latest->amount : latest->amount;
-    m_amountField->setValue(minorUnitsToAmount(magnitude, m_currency));
+    setAmountValue(m_amountField, magnitude, m_currency);
     setDirectionFromAmount(latest->amount);
     m_memoEdit->setText(latest->memo);
     if (!latest->categoryId.isEmpty()) {
@@ -300,7 +284,10 @@ Transaction TransactionFormDialog::transaction()
                                  .value_or(amountToMinorUnits(m_amountField->value(), m_currency));
     result.amount = m_paymentRadio->isChecked() ? -magnitude : magnitude;
     result.isSplit = !m_splitLines.isEmpty();
-    result.categoryId = result.isSplit ? QString() : m_categoryCombo->currentData().toString();
+    // The category the user sees: text typed over or cleared never keeps
+    // the old one.
+    result.categoryId
+        = result.isSplit ? QString() : CategoryChoice::chosenId(m_categoryCombo).value_or(QString());
     result.memo = m_memoEdit->text().trimmed();
     result.checkNumber = m_checkNumberEdit->text().trimmed();
     result.cleared = m_clearedCheck->isChecked();

@@ -48,6 +48,8 @@ public:
     static void setRememberedDate(const QDate &date);
 
 public slots:
+    // Refuses (with a message) a category text that names no category.
+    void accept() override;
     void onPayeeSelected(const QString &payee);
     void onOpenSplitEditor();
     void onClearSplit();

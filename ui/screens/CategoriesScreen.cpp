@@ -1,6 +1,7 @@
 #include "CategoriesScreen.h"
 
 #include "AppState.h"
+#include "CategoryDeletion.h"
 #include "CategoryFormDialog.h"
 #include "CategoryRepository.h"
 #include "CategoryTreeModel.h"
@@ -195,12 +196,23 @@ void CategoriesScreen::onDeleteCategory()
         return;
     // The name is the user's (or another device's) text: shown as plain text.
     QMessageBox box(QMessageBox::Question, tr("Delete Category"),
-        tr("Delete \"%1\"? Transactions using this category will become uncategorized.").arg(category.name),
+        tr("Delete \"%1\"?\n\nTransactions and recurring transactions using this category will become "
+           "uncategorized. Lines of split transactions keep it, marked as deleted, until the split is "
+           "edited.")
+            .arg(category.name),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return;
-    appState->categoryRepository()->softDelete(category.id);
+    CategoryDeletion deletion(appState);
+    if (!deletion.run(category.id)) {
+        QMessageBox failed(QMessageBox::Warning, tr("Could Not Delete"),
+            tr("\"%1\" could not be deleted; nothing was changed.").arg(category.name)
+                + QStringLiteral("\n\n") + deletion.lastError(),
+            QMessageBox::Ok, this);
+        failed.setTextFormat(Qt::PlainText);
+        failed.exec();
+    }
     refresh();
 }

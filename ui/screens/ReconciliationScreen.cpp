@@ -6,12 +6,13 @@
 #include "Database.h"
 #include "DateField.h"
 #include "FontRole.h"
+#include "FormAmount.h"
 #include "LedgerScreenColors.h"
 #include "Money.h"
 #include "Reconciliation.h"
 #include "ReconciliationRepository.h"
+#include "RegisterWriter.h"
 #include "SmartAmountField.h"
-#include "SplitLineRepository.h"
 #include "StyleHelpers.h"
 #include "ThemeManager.h"
 #include "TransactionFormDialog.h"
@@ -109,9 +110,7 @@ QWidget *ReconciliationScreen::buildLeftPane()
     layout->addWidget(new QLabel(tr("Statement Balance:"), pane));
     m_statementBalance = new SmartAmountField(pane);
     m_statementBalance->setObjectName(QStringLiteral("statementBalanceField"));
-    m_statementBalance->setDecimals(2);
-    m_statementBalance->setRange(-99999999.99, 99999999.99);
-    m_statementBalance->setPrefix(QStringLiteral("$ "));
+    configureAmountSpinBox(m_statementBalance, Currency::USD, true);
     m_statementBalance->setValue(0.0);
     layout->addWidget(m_statementBalance);
     layout->addSpacing(16);
@@ -231,16 +230,7 @@ void ReconciliationScreen::setAccount(const QString &accountId)
     m_currency = account->currency;
     updateAmountField();
 
-    m_previousBalance = account->startingBalance;
-    QDate newestReconciled;
-    const QList<Transaction> all = m_appState->transactionRepository()->findByAccount(accountId);
-    for (const Transaction &transaction : all) {
-        if (!transaction.reconciled)
-            continue;
-        m_previousBalance += transaction.amount;
-        if (!newestReconciled.isValid() || transaction.date > newestReconciled)
-            newestReconciled = transaction.date;
-    }
+    const QDate newestReconciled = loadPreviousBalance();
 
     const std::optional<Reconciliation> latest
         = m_appState->reconciliationRepository()->findLatestForAccount(accountId);
@@ -255,19 +245,28 @@ void ReconciliationScreen::setAccount(const QString &accountId)
     reload();
 }
 
+QDate ReconciliationScreen::loadPreviousBalance()
+{
+    const std::optional<Account> account = m_appState->accountRepository()->findById(m_accountId);
+    m_previousBalance = account ? account->startingBalance : 0;
+    QDate newestReconciled;
+    const QList<Transaction> all = m_appState->transactionRepository()->findByAccount(m_accountId);
+    for (const Transaction &transaction : all) {
+        if (!transaction.reconciled)
+            continue;
+        m_previousBalance += transaction.amount;
+        if (!newestReconciled.isValid() || transaction.date > newestReconciled)
+            newestReconciled = transaction.date;
+    }
+    return newestReconciled;
+}
+
 // A JPY account keeps whole yen, so its statement field has no decimals;
-// every other currency has cents.
+// every other currency has cents. The range is the register's.
 void ReconciliationScreen::updateAmountField()
 {
     const QSignalBlocker blocker(m_statementBalance);
-    if (m_currency == Currency::JPY) {
-        m_statementBalance->setDecimals(0);
-        m_statementBalance->setRange(-9999999999.0, 9999999999.0);
-    } else {
-        m_statementBalance->setDecimals(2);
-        m_statementBalance->setRange(-99999999.99, 99999999.99);
-    }
-    m_statementBalance->setPrefix(currencySymbol(m_currency) + QLatin1Char(' '));
+    configureAmountSpinBox(m_statementBalance, m_currency, true);
 }
 
 void ReconciliationScreen::reload()
@@ -394,35 +393,45 @@ bool ReconciliationScreen::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The ticked rows and the reconciliation row are one unit: either all of
-// them are stored or none. The repositories' change signals are held back
-// during the unit so nobody reloads from rows that may still be rolled
-// back; they are sent once after the commit.
-bool ReconciliationScreen::writeReconciliation(qint64 statementBalance)
+// them are stored or none. Each ticked row is read again inside the unit and
+// only its marks change, so an edit made meanwhile (in the register or by a
+// sync) is kept; a row whose amount no longer is the one shown, or that is
+// gone or already reconciled, stops the whole unit. The repositories' change
+// signals are held back during the unit so nobody reloads from rows that may
+// still be rolled back; they are sent once after the commit.
+ReconciliationScreen::WriteResult ReconciliationScreen::writeReconciliation(qint64 statementBalance)
 {
     Database *database = m_appState->database();
     TransactionRepository *transactions = m_appState->transactionRepository();
     ReconciliationRepository *reconciliations = m_appState->reconciliationRepository();
     if (!database->beginTransaction())
-        return false;
+        return WriteResult::Failed;
 
-    bool ok = true;
+    WriteResult result = WriteResult::Done;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     qint64 reconciledBalance = m_previousBalance;
     {
         const QSignalBlocker blockTransactions(transactions);
         const QSignalBlocker blockReconciliations(reconciliations);
-        for (int i = 0; ok && i < m_transactions.size(); ++i) {
+        for (int i = 0; result == WriteResult::Done && i < m_transactions.size(); ++i) {
             if (!m_marks.at(i))
                 continue;
-            Transaction transaction = m_transactions.at(i);
-            transaction.cleared = true;
-            transaction.reconciled = true;
-            transaction.updatedAt = now;
-            transaction.syncStatus = SyncStatus::Pending;
-            ok = transactions->update(transaction);
-            reconciledBalance += transaction.amount;
+            const Transaction &shown = m_transactions.at(i);
+            std::optional<Transaction> current = transactions->findById(shown.id);
+            if (!current || current->deletedAt || current->reconciled || current->accountId != m_accountId
+                || current->amount != shown.amount) {
+                result = WriteResult::Changed;
+                break;
+            }
+            current->cleared = true;
+            current->reconciled = true;
+            current->updatedAt = now;
+            current->syncStatus = SyncStatus::Pending;
+            if (!transactions->update(*current))
+                result = WriteResult::Failed;
+            reconciledBalance += current->amount;
         }
-        if (ok) {
+        if (result == WriteResult::Done) {
             Reconciliation reconciliation;
             reconciliation.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
             reconciliation.accountId = m_accountId;
@@ -434,17 +443,18 @@ bool ReconciliationScreen::writeReconciliation(qint64 statementBalance)
             reconciliation.syncStatus = SyncStatus::Pending;
             reconciliation.createdAt = now;
             reconciliation.updatedAt = now;
-            ok = reconciliations->insert(reconciliation);
+            if (!reconciliations->insert(reconciliation))
+                result = WriteResult::Failed;
         }
     }
-    if (!ok || !database->commit()) {
+    if (result != WriteResult::Done || !database->commit()) {
         database->rollback();
         qCWarning(lcReconcile) << "Reconciliation of account" << m_accountId << "rolled back";
-        return false;
+        return result == WriteResult::Done ? WriteResult::Failed : result;
     }
     emit transactions->transactionsChanged(m_accountId);
     emit reconciliations->reconciliationsChanged();
-    return true;
+    return WriteResult::Done;
 }
 
 void ReconciliationScreen::finish()
@@ -454,24 +464,47 @@ void ReconciliationScreen::finish()
     if (!m_loaded || difference() != 0)
         return;
 
-    if (!writeReconciliation(statementBalanceMinor())) {
+    switch (writeReconciliation(statementBalanceMinor())) {
+    case WriteResult::Failed:
         QMessageBox::warning(this, tr("Reconciliation Failed"),
             tr("The reconciliation could not be saved. No transaction was changed."), QMessageBox::Ok);
         return;
+    case WriteResult::Changed:
+        // Read the account again: the rows, their marks and the balance
+        // reconciled before.
+        loadPreviousBalance();
+        reload();
+        QMessageBox::warning(this, tr("Transactions Changed"),
+            tr("Some of the ticked transactions were changed, deleted or reconciled elsewhere since this "
+               "window showed them. The list has been read again and nothing was saved; check the "
+               "difference and finish again."),
+            QMessageBox::Ok);
+        return;
+    case WriteResult::Done:
+        break;
     }
     QMessageBox::information(
         this, tr("Reconciliation Complete"), tr("Account reconciled successfully."), QMessageBox::Ok);
     emit reconciliationCompleted();
 }
 
-void ReconciliationScreen::storeSplitLines(const QString &transactionId, const QList<SplitLine> &lines)
+void ReconciliationScreen::warnPlain(const QString &title, const QString &text)
 {
-    SplitLineRepository *splits = m_appState->splitLineRepository();
-    splits->deleteByTransaction(transactionId);
-    for (SplitLine line : lines) {
-        line.transactionId = transactionId;
-        splits->insert(line);
-    }
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ReconciliationScreen::saveThroughWriter(
+    const Transaction &transaction, bool isNew, const QList<SplitLine> &lines)
+{
+    // The register's writer: a transfer leg moves its other leg along, and
+    // the split lines go with the transaction.
+    RegisterWriter writer(m_appState);
+    if (!writer.saveWithSplits(transaction, isNew, lines))
+        warnPlain(tr("Could Not Save"),
+            tr("The transaction could not be saved.") + QStringLiteral("\n\n") + writer.lastError());
+    reload();
 }
 
 void ReconciliationScreen::addTransaction()
@@ -481,41 +514,53 @@ void ReconciliationScreen::addTransaction()
     TransactionFormDialog dialog(m_appState, m_accountId, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Transaction transaction = dialog.transaction();
-    m_appState->transactionRepository()->insert(transaction);
-    const QList<SplitLine> lines = dialog.splitLines();
-    if (!lines.isEmpty())
-        storeSplitLines(transaction.id, lines);
-    reload();
+    saveThroughWriter(dialog.transaction(), true, dialog.splitLines());
+}
+
+std::optional<Transaction> ReconciliationScreen::storedCurrentRow()
+{
+    const int row = currentListRow();
+    if (row < 0)
+        return std::nullopt;
+    // The row as it is stored now, not as the window read it: an edit made
+    // meanwhile elsewhere is never written back over.
+    std::optional<Transaction> stored
+        = m_appState->transactionRepository()->findById(m_transactions.at(row).id);
+    if (!stored || stored->deletedAt) {
+        reload();
+        return std::nullopt;
+    }
+    return stored;
 }
 
 void ReconciliationScreen::editSelectedTransaction()
 {
-    const int row = currentListRow();
-    if (row < 0)
+    const std::optional<Transaction> stored = storedCurrentRow();
+    if (!stored)
         return;
-    TransactionFormDialog dialog(m_appState, m_transactions.at(row), this);
+    TransactionFormDialog dialog(m_appState, *stored, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Transaction transaction = dialog.transaction();
-    m_appState->transactionRepository()->update(transaction);
-    storeSplitLines(transaction.id, dialog.splitLines());
-    reload();
+    saveThroughWriter(dialog.transaction(), false, dialog.splitLines());
 }
 
 void ReconciliationScreen::deleteSelectedTransaction()
 {
-    const int row = currentListRow();
-    if (row < 0)
+    const std::optional<Transaction> stored = storedCurrentRow();
+    if (!stored)
         return;
-    const Transaction transaction = m_transactions.at(row);
-    QMessageBox box(QMessageBox::Question, tr("Delete Transaction"),
-        tr("Delete the transaction for %1?").arg(transaction.payee), QMessageBox::Yes | QMessageBox::No,
-        this);
+    const QString question = stored->transferLinkId.isEmpty()
+        ? tr("Delete the transaction for %1?").arg(stored->payee)
+        : tr("Delete the transfer for %1?\n\nBoth sides of the transfer will be deleted.").arg(stored->payee);
+    QMessageBox box(
+        QMessageBox::Question, tr("Delete Transaction"), question, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
     if (box.exec() != QMessageBox::Yes)
         return;
-    m_appState->transactionRepository()->softDelete(transaction.id);
+    RegisterWriter writer(m_appState);
+    if (!writer.deleteWithLinkedLeg(*stored))
+        warnPlain(tr("Could Not Delete"),
+            tr("The transaction could not be deleted.") + QStringLiteral("\n\n") + writer.lastError());
     reload();
 }

@@ -4,9 +4,12 @@
 #include "SplitLine.h"
 #include "Transaction.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class AppState;
 class DateField;
@@ -26,6 +29,7 @@ public:
     explicit ReconciliationScreen(AppState *appState, QWidget *parent = nullptr);
 
     void setAccount(const QString &accountId);
+    QString accountId() const { return m_accountId; }
     void reload();
 
     // Statement balance in the account's minor units, rounded half away
@@ -52,10 +56,17 @@ protected:
 private:
     QWidget *buildLeftPane();
     QWidget *buildRightPane();
-    void storeSplitLines(const QString &transactionId, const QList<SplitLine> &lines);
+    enum class WriteResult { Done, Changed, Failed };
+
     void updateAmountField();
+    // The starting balance plus the reconciled live rows; returns the date
+    // of the newest of them.
+    QDate loadPreviousBalance();
     int currentListRow() const;
-    bool writeReconciliation(qint64 statementBalance);
+    WriteResult writeReconciliation(qint64 statementBalance);
+    std::optional<Transaction> storedCurrentRow();
+    void warnPlain(const QString &title, const QString &text);
+    void saveThroughWriter(const Transaction &transaction, bool isNew, const QList<SplitLine> &lines);
 
     AppState *m_appState;
     QString m_accountId;

@@ -98,8 +98,14 @@ void RecurringScreen::showNewForm()
     RecurringFormDialog dialog(m_appState, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_appState->recurringRepository()->insert(dialog.recurring());
+    if (!m_appState->recurringRepository()->insert(dialog.recurring()))
+        reportSaveFailure();
     refresh();
+}
+
+void RecurringScreen::reportSaveFailure()
+{
+    QMessageBox::warning(this, tr("Could Not Save"), tr("The recurring transaction could not be saved."));
 }
 
 void RecurringScreen::showEditForm(int row)
@@ -109,7 +115,8 @@ void RecurringScreen::showEditForm(int row)
     RecurringFormDialog dialog(m_appState, m_model->itemAt(row), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_appState->recurringRepository()->update(dialog.recurring());
+    if (!m_appState->recurringRepository()->update(dialog.recurring()))
+        reportSaveFailure();
     refresh();
 }
 

@@ -34,6 +34,7 @@ public slots:
 private:
     void confirmAllDue();
     int currentRow() const;
+    void reportSaveFailure();
 
     AppState *m_appState;
     QTableView *m_view = nullptr;

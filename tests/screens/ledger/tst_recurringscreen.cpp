@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -335,6 +336,53 @@ private slots:
         QTRY_VERIFY(answerer.answered());
         QCOMPARE(answerer.lastClassName(), QStringLiteral("RecurringFormDialog"));
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Edit Recurring Transaction"));
+    }
+
+    void failedSaveSaysSo_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("new item") << false;
+        QTest::newRow("edited item") << true;
+    }
+
+    void failedSaveSaysSo()
+    {
+        QFETCH(bool, editing);
+        LedgerFixture fx;
+        QVERIFY(fx.isValid());
+        const QString account = fx.addAccount(QStringLiteral("Checking"));
+        const RecurringTransaction stored
+            = fx.addRecurring(account, QStringLiteral("Rent"), -120000, QDate::currentDate().addDays(3));
+        QVERIFY(fx.exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse_insert BEFORE INSERT ON recurring_transactions "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        QVERIFY(fx.exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse_update BEFORE UPDATE ON recurring_transactions "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        RecurringScreen screen(fx.app());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.refresh();
+
+        DialogAnswerer form;
+        DialogAnswerer warning;
+        form.answerNext([&warning](QWidget *w) {
+            auto *payee = w->findChild<QLineEdit *>(QStringLiteral("payeeEdit"));
+            payee->setText(QStringLiteral("Gym"));
+            qobject_cast<QDialog *>(w)->accept();
+            // The next modal box is the message about the failed write.
+            warning.pressNext(QMessageBox::Ok);
+        });
+        if (editing)
+            screen.showEditForm(0);
+        else
+            screen.showNewForm();
+        QVERIFY(form.answered());
+        QTRY_VERIFY(warning.answered());
+        QCOMPARE(warning.lastTitle(), QStringLiteral("Could Not Save"));
+        QCOMPARE(warning.lastText(), QStringLiteral("The recurring transaction could not be saved."));
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM recurring_transactions")), 1);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT payee FROM recurring_transactions")), stored.payee);
     }
 };
 

@@ -2,8 +2,12 @@
 #include "CategoryTreeModel.h"
 
 #include "CategoryRepository.h"
+#include "Database.h"
 #include "DialogAnswerer.h"
+#include "RecurringRepository.h"
 #include "SettingsTestLedger.h"
+#include "SplitLineRepository.h"
+#include "TransactionRepository.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -15,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -105,8 +110,20 @@ private slots:
     void emptyNameStoresNothing();
     void deleteParentLeavesChildAtTopLevel();
     void deleteAnsweredNoKeepsCategory();
+    void deleteUncategorizesWhatUsedIt();
+    void failedDeleteChangesNothing();
 
 private:
+    // A transaction, a split transaction with a Food line and a recurring
+    // item filed under Food, and a Groceries transaction.
+    struct FiledRows
+    {
+        QString plain;
+        QString split;
+        QString recurring;
+        QString groceries;
+    };
+    FiledRows addRowsFiledUnderFood();
     QTreeView *view() const { return m_screen->findChild<QTreeView *>(QStringLiteral("treeView")); }
     QRect rectOf(const QString &name) const { return view()->visualRect(findShown(view()->model(), name)); }
     void selectRow(const QString &name) { view()->setCurrentIndex(findShown(view()->model(), name)); }
@@ -304,7 +321,9 @@ void TestCategoriesScreen::deleteParentLeavesChildAtTopLevel()
     QVERIFY(answerer.answered());
     QCOMPARE(answerer.lastTitle(), QStringLiteral("Delete Category"));
     QCOMPARE(answerer.lastText(),
-        QStringLiteral("Delete \"Food\"? Transactions using this category will become uncategorized."));
+        QStringLiteral("Delete \"Food\"?\n\nTransactions and recurring transactions using this category will "
+                       "become uncategorized. Lines of split transactions keep it, marked as deleted, until "
+                       "the split is edited."));
 
     QVERIFY(m_ledger->state->categoryRepository()->findById(m_food.id)->deletedAt);
     const QModelIndex groceries = findShown(view()->model(), QStringLiteral("Groceries"));
@@ -328,6 +347,103 @@ void TestCategoriesScreen::deleteAnsweredNoKeepsCategory()
     m_screen->onDeleteCategory();
     QVERIFY(answerer.answered());
     QVERIFY(!m_ledger->state->categoryRepository()->findById(m_salary.id)->deletedAt);
+}
+
+TestCategoriesScreen::FiledRows TestCategoriesScreen::addRowsFiledUnderFood()
+{
+    AppState *app = m_ledger->state.get();
+    const Account checking = m_ledger->addAccount(QStringLiteral("Checking"));
+    const auto transaction = [app, &checking](const QString &payee, const QString &categoryId, bool split) {
+        Transaction t;
+        t.id = SettingsTestLedger::newId();
+        t.accountId = checking.id;
+        t.date = QDate(2024, 5, 1);
+        t.payee = payee;
+        t.amount = -3000;
+        t.categoryId = categoryId;
+        t.isSplit = split;
+        t.createdAt = t.updatedAt = QDateTime::currentDateTimeUtc();
+        t.syncStatus = SyncStatus::Synced;
+        app->transactionRepository()->insert(t);
+        return t.id;
+    };
+    FiledRows rows;
+    rows.plain = transaction(QStringLiteral("Grocer"), m_food.id, false);
+    rows.groceries = transaction(QStringLiteral("Market"), m_groceries.id, false);
+    rows.split = transaction(QStringLiteral("Mall"), QString(), true);
+    for (const QString &category : { m_food.id, m_salary.id }) {
+        SplitLine line;
+        line.id = SettingsTestLedger::newId();
+        line.transactionId = rows.split;
+        line.categoryId = category;
+        line.amount = -1500;
+        line.createdAt = line.updatedAt = QDateTime::currentDateTimeUtc();
+        app->splitLineRepository()->insert(line);
+    }
+    RecurringTransaction item;
+    item.id = SettingsTestLedger::newId();
+    item.accountId = checking.id;
+    item.payee = QStringLiteral("Veg box");
+    item.amount = -2000;
+    item.categoryId = m_food.id;
+    item.startDate = item.nextDueDate = QDate::currentDate().addDays(7);
+    item.createdAt = item.updatedAt = QDateTime::currentDateTimeUtc();
+    item.syncStatus = SyncStatus::Synced;
+    app->recurringRepository()->insert(item);
+    rows.recurring = item.id;
+    return rows;
+}
+
+void TestCategoriesScreen::deleteUncategorizesWhatUsedIt()
+{
+    const FiledRows rows = addRowsFiledUnderFood();
+    AppState *app = m_ledger->state.get();
+    selectRow(QStringLiteral("Food"));
+    DialogAnswerer answerer;
+    answerer.pressNext(QMessageBox::Yes);
+    m_screen->onDeleteCategory();
+    QVERIFY(answerer.answered());
+
+    QVERIFY(app->categoryRepository()->findById(m_food.id)->deletedAt);
+    const std::optional<Transaction> plain = app->transactionRepository()->findById(rows.plain);
+    QVERIFY(plain->categoryId.isEmpty());
+    QCOMPARE(plain->syncStatus, SyncStatus::Pending);
+    // Every split line needs a category: the lines keep the deleted one
+    // (the split editor asks for another when the split is next edited).
+    const QList<SplitLine> lines = app->splitLineRepository()->findByTransaction(rows.split);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).categoryId, m_food.id);
+    QCOMPARE(lines.at(1).categoryId, m_salary.id);
+    const std::optional<RecurringTransaction> item = app->recurringRepository()->findById(rows.recurring);
+    QVERIFY(item->categoryId.isEmpty());
+    QCOMPARE(item->syncStatus, SyncStatus::Pending);
+    // A subcategory is a category of its own: its rows stay filed under it.
+    QCOMPARE(app->transactionRepository()->findById(rows.groceries)->categoryId, m_groceries.id);
+    QCOMPARE(app->transactionRepository()->findById(rows.groceries)->syncStatus, SyncStatus::Synced);
+}
+
+void TestCategoriesScreen::failedDeleteChangesNothing()
+{
+    const FiledRows rows = addRowsFiledUnderFood();
+    AppState *app = m_ledger->state.get();
+    QSqlQuery trigger(app->database()->database());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON recurring_transactions "
+                                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    selectRow(QStringLiteral("Food"));
+    DialogAnswerer answerer;
+    DialogAnswerer failure;
+    answerer.answerNext([&failure](QWidget *w) {
+        failure.pressNext(QMessageBox::Ok);
+        qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    m_screen->onDeleteCategory();
+    QVERIFY(answerer.answered());
+    QTRY_VERIFY(failure.answered());
+    QCOMPARE(failure.lastTitle(), QStringLiteral("Could Not Delete"));
+    QVERIFY(!app->categoryRepository()->findById(m_food.id)->deletedAt);
+    QCOMPARE(app->transactionRepository()->findById(rows.plain)->categoryId, m_food.id);
+    QCOMPARE(app->recurringRepository()->findById(rows.recurring)->categoryId, m_food.id);
+    QVERIFY(findShown(view()->model(), QStringLiteral("Food")).isValid());
 }
 
 QTEST_MAIN(TestCategoriesScreen)
