@@ -17,6 +17,19 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     endif()
 endif()
 
+# Address and undefined-behaviour checks for everything we compile (Qt itself
+# stays uninstrumented). Undefined behaviour aborts instead of printing and
+# going on, so that any report fails the test that caused it.
+if(TALLYWORTH_SANITIZE)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "TALLYWORTH_SANITIZE needs GCC or clang")
+    endif()
+    set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    target_compile_options(tallyworth_common INTERFACE ${_sanitizers} -fno-omit-frame-pointer)
+    target_link_options(tallyworth_common INTERFACE ${_sanitizers})
+    target_compile_definitions(tallyworth_common INTERFACE TALLYWORTH_SANITIZED)
+endif()
+
 # tallyworth_add_test(NAME SOURCES a.cpp ... LIBS lib ... [GUI] [NET] [TIMEOUT s])
 # One executable per test class. GUI tests run on the offscreen platform.
 function(tallyworth_add_test name)
@@ -39,10 +52,6 @@ function(tallyworth_add_test name)
         LABELS "${labels}"
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8")
-    # Load tests measure time: they run alone, not beside the rest of the suite.
-    if("load" IN_LIST labels)
-        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-    endif()
 endfunction()
 
 # tallyworth_layer_library(NAME SOURCES...): a static library, or an empty
