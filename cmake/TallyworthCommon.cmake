@@ -10,8 +10,17 @@ target_compile_definitions(tallyworth_common INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tallyworth_common INTERFACE
-        -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+        -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
         -Wcast-align -Woverloaded-virtual -Wformat=2)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(tallyworth_common INTERFACE -Wshadow=local)
+    else()
+        # Qt's logging macros (qCDebug(category) with nothing after it) are
+        # variadic macros called without variadic arguments, which clang's
+        # pedantic mode reports in every file that logs.
+        target_compile_options(tallyworth_common INTERFACE
+            -Wshadow-uncaptured-local -Wno-gnu-zero-variadic-macro-arguments)
+    endif()
     if(TALLYWORTH_WERROR)
         target_compile_options(tallyworth_common INTERFACE -Werror)
     endif()
