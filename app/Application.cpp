@@ -8,6 +8,7 @@
 #include "PreferencesRepository.h"
 
 #include "FeedbackConfig.h"
+#include "ReleaseNotesFetcher.h"
 #include "StartupUpdateOffer.h"
 #include "UpdateClient.h"
 #include "UpdateClientConfig.h"
@@ -75,10 +76,32 @@ Application::Application(int &argc, char **argv)
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/MaterialIcons-Regular.otf"));
 }
 
-// The main window goes first: its widgets still reach the container.
+// Everything of ours goes while the application object is still whole: once
+// QCoreApplication's destructor has run, QObject's would delete the remaining
+// children, and a translator deleted then is no longer uninstalled, so a
+// network thread still translating an error text (a release-notes download
+// cut short by the exit) would read a freed catalogue. A network manager
+// destroyed that late also leaves its HTTP thread's objects behind. The main
+// window goes first: its widgets still reach the container.
 Application::~Application()
 {
     m_mainWindow.reset();
+    // The update library parents its release-notes downloads to the
+    // application object; one may still be on its way.
+    qDeleteAll(findChildren<TavrUpdate::ReleaseNotesFetcher *>(Qt::FindDirectChildrenOnly));
+    delete m_updateClient;
+    m_updateClient = nullptr;
+    delete m_appState;
+    m_appState = nullptr;
+    // Uninstalling waits for any thread inside translate().
+    for (QTranslator *translator : {m_appTranslator, m_qtTranslator}) {
+        if (translator) {
+            removeTranslator(translator);
+            delete translator;
+        }
+    }
+    m_appTranslator = nullptr;
+    m_qtTranslator = nullptr;
 }
 
 QStringList Application::supportedLanguages()

@@ -17,7 +17,9 @@ class ThemeManager final : public QObject
     Q_DISABLE_COPY_MOVE(ThemeManager)
 
 public:
-    enum Theme { System = 0, Light = 1, Dark = 2 };
+    // A fixed underlying type: a stored number outside the three names is
+    // still a value of the type (and handled as one), not undefined behaviour.
+    enum Theme : int { System = 0, Light = 1, Dark = 2 };
     Q_ENUM(Theme)
 
     // prefs is not owned and may be null (nothing is stored then).

@@ -10,11 +10,33 @@ target_compile_definitions(tallyworth_common INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tallyworth_common INTERFACE
-        -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+        -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
         -Wcast-align -Woverloaded-virtual -Wformat=2)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(tallyworth_common INTERFACE -Wshadow=local)
+    else()
+        # Qt's logging macros (qCDebug(category) with nothing after it) are
+        # variadic macros called without variadic arguments, which clang's
+        # pedantic mode reports in every file that logs.
+        target_compile_options(tallyworth_common INTERFACE
+            -Wshadow-uncaptured-local -Wno-gnu-zero-variadic-macro-arguments)
+    endif()
     if(TALLYWORTH_WERROR)
         target_compile_options(tallyworth_common INTERFACE -Werror)
     endif()
+endif()
+
+# Address and undefined-behaviour checks for everything we compile (Qt itself
+# stays uninstrumented). Undefined behaviour aborts instead of printing and
+# going on, so that any report fails the test that caused it.
+if(TALLYWORTH_SANITIZE)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "TALLYWORTH_SANITIZE needs GCC or clang")
+    endif()
+    set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    target_compile_options(tallyworth_common INTERFACE ${_sanitizers} -fno-omit-frame-pointer)
+    target_link_options(tallyworth_common INTERFACE ${_sanitizers})
+    target_compile_definitions(tallyworth_common INTERFACE TALLYWORTH_SANITIZED)
 endif()
 
 # tallyworth_add_test(NAME SOURCES a.cpp ... LIBS lib ... [GUI] [NET] [TIMEOUT s])
@@ -39,10 +61,6 @@ function(tallyworth_add_test name)
         LABELS "${labels}"
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8")
-    # Load tests measure time: they run alone, not beside the rest of the suite.
-    if("load" IN_LIST labels)
-        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-    endif()
 endfunction()
 
 # tallyworth_layer_library(NAME SOURCES...): a static library, or an empty

@@ -59,6 +59,18 @@ QDateTime parseTimestamp(const QString &text)
                 return QDateTime(date, time, Qt::UTC);
         }
     }
+    // A text without a zone is UTC as well, never the machine's local time:
+    // SQLite's datetime('now') writes "yyyy-MM-dd HH:mm:ss" that way.
+    if (text.size() >= 19 && (text.at(10) == QLatin1Char(' ') || text.at(10) == QLatin1Char('T'))) {
+        const QString clock = text.mid(11);
+        if (!clock.contains(QLatin1Char('Z')) && !clock.contains(QLatin1Char('+'))
+            && !clock.contains(QLatin1Char('-'))) {
+            const QDate date = parseDate(text.left(10));
+            const QTime time = QTime::fromString(clock, Qt::ISODateWithMs);
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time, Qt::UTC);
+        }
+    }
     return QDateTime::fromString(text, Qt::ISODate);
 }
 

@@ -227,6 +227,14 @@
         <translation>Es wurde nichts importiert.</translation>
     </message>
     <message>
+        <source>Could Not Create Account</source>
+        <translation>Konto konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>Das Konto „%1“ konnte nicht angelegt werden; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
         <source>Opening Balance</source>
         <translation>Anfangssaldo</translation>
     </message>

@@ -227,6 +227,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Could Not Create Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Opening Balance</source>
         <translation type="unfinished"></translation>
     </message>

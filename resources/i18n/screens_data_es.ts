@@ -227,6 +227,14 @@
         <translation>No se importó nada.</translation>
     </message>
     <message>
+        <source>Could Not Create Account</source>
+        <translation>No se pudo crear la cuenta</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>No se pudo crear la cuenta «%1»; no se guardó nada.</translation>
+    </message>
+    <message>
         <source>Opening Balance</source>
         <translation>Saldo inicial</translation>
     </message>

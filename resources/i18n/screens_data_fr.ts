@@ -227,6 +227,14 @@
         <translation>Rien n’a été importé.</translation>
     </message>
     <message>
+        <source>Could Not Create Account</source>
+        <translation>Création du compte impossible</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>Le compte « %1 » n’a pas pu être créé ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
         <source>Opening Balance</source>
         <translation>Solde initial</translation>
     </message>

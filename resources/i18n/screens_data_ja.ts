@@ -218,6 +218,14 @@
         <translation>何もインポートされませんでした。</translation>
     </message>
     <message>
+        <source>Could Not Create Account</source>
+        <translation>口座を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be created; nothing was stored.</source>
+        <translation>口座「%1」を作成できませんでした。何も保存されていません。</translation>
+    </message>
+    <message>
         <source>Opening Balance</source>
         <translation>開始残高</translation>
     </message>

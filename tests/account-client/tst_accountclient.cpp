@@ -1,10 +1,12 @@
 #include "AccountTestUtil.h"
 
 #include "AccountClient.h"
+#include "ApiClient.h"
 #include "AuthClient.h"
 #include "Client.h"
 #include "DeviceIdentity.h"
 #include "InMemoryTokenStore.h"
+#include "RefusedPort.h"
 #include "TokenManager.h"
 
 #include <QCryptographicHash>
@@ -243,7 +245,11 @@ void TestAccountClient::group()
     QCOMPARE(got.members.first().role, QStringLiteral("owner"));
     QCOMPARE(got.pendingInvitations.first().invitedEmail, QStringLiteral("bob@example.com"));
 
-    m_service->server().close();
+    // The service goes away: its address now refuses connections (a port
+    // freed by closing the server could be taken by another process).
+    const RefusedPort refused;
+    QVERIFY(refused.isValid());
+    m_client->accountApiClient()->setBaseUrl(refused.url(m_client->accountApiClient()->baseUrl().path()));
     account()->getGroup([&](const Group &g) {
         got = g;
         ++calls;

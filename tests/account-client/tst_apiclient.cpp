@@ -3,6 +3,7 @@
 #include "ApiClient.h"
 #include "Client.h"
 #include "InMemoryTokenStore.h"
+#include "RefusedPort.h"
 #include "TokenManager.h"
 
 #include <QDateTime>
@@ -148,9 +149,9 @@ void TestApiClient::statusOutcomes()
 
 void TestApiClient::refusedConnectionIsATransportFailure()
 {
-    const QUrl closed = m_service->server().url(QStringLiteral("/sync"));
-    m_service->server().close();
-    api()->setBaseUrl(closed);
+    const RefusedPort refused;
+    QVERIFY(refused.isValid());
+    api()->setBaseUrl(refused.url(QStringLiteral("/sync")));
     QSignalSpy networkErrors(api(), &ApiClient::networkError);
     auto outcome = std::make_shared<ApiOutcome>();
     api()->getPublic(QStringLiteral("/x"), record(outcome));

@@ -5,6 +5,7 @@
 #include "AuthClient.h"
 #include "Client.h"
 #include "InMemoryTokenStore.h"
+#include "RefusedPort.h"
 #include "TokenManager.h"
 
 #include <QDateTime>
@@ -352,7 +353,11 @@ void TestAuthClient::fetchCurrentUserOffline()
     auth()->fetchCurrentUser([&](const User &) { ++calls; });
     QTRY_COMPARE(calls, 1);
 
-    m_service->server().close();
+    // The service goes away: its address now refuses connections (a port
+    // freed by closing the server could be taken by another process).
+    const RefusedPort refused;
+    QVERIFY(refused.isValid());
+    m_client->authApiClient()->setBaseUrl(refused.url(m_client->authApiClient()->baseUrl().path()));
     QSignalSpy networkErrors(m_client->authApiClient(), &ApiClient::networkError);
     User fetched;
     auth()->fetchCurrentUser([&](const User &u) {

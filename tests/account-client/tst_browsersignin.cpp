@@ -12,9 +12,10 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 using namespace TavrAccount;
 
@@ -53,7 +54,7 @@ private slots:
 private:
     QUrl startLogin();
     static QUrl callbackUrl(const QUrl &loginUrl, const QList<QPair<QString, QString>> &items);
-    static bool portRefuses(quint16 port);
+    bool listenerOpen() const;
 
     BrowserStub m_browser;
     std::unique_ptr<FakeAccountService> m_service;
@@ -107,11 +108,14 @@ QUrl TestBrowserSignIn::callbackUrl(const QUrl &loginUrl, const QList<QPair<QStr
     return url;
 }
 
-bool TestBrowserSignIn::portRefuses(quint16 port)
+// Whether one of the client's loopback sign-in listeners still accepts
+// connections. A probe of the freed port could not tell: another process may
+// be given the same port number in the meantime.
+bool TestBrowserSignIn::listenerOpen() const
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return !socket.waitForConnected(1000);
+    const QList<WebAuthHandler *> handlers = m_client->authClient()->findChildren<WebAuthHandler *>();
+    return std::any_of(handlers.cbegin(), handlers.cend(),
+        [](const WebAuthHandler *handler) { return handler->isListening() || handler->isListeningOnIPv6(); });
 }
 
 void TestBrowserSignIn::signInEndToEnd()
@@ -129,6 +133,7 @@ void TestBrowserSignIn::signInEndToEnd()
 
     const QUrl login = startLogin();
     QVERIFY(login.isValid());
+    QVERIFY(listenerOpen());
     QCOMPARE(states.count(), 0); // nothing changes until the callback
     QCOMPARE(login.host(), QStringLiteral("127.0.0.1"));
     QCOMPARE(login.path(), QStringLiteral("/auth/tavrin/account/login"));
@@ -157,10 +162,10 @@ void TestBrowserSignIn::signInEndToEnd()
     m_client->authClient()->fetchCurrentUser([&](const User &u) { user = u; });
     QTRY_COMPARE(user.id, QStringLiteral("user-1"));
 
-    // The listener closed after the first accepted callback.
-    QTRY_VERIFY(portRefuses(QUrl(redirect).port()));
-    // A second attempt at another login URL's state is not honoured either.
-    QCOMPARE(m_service->completeSignIn(login).status, 0);
+    // The listener closed after the first accepted callback, so a second
+    // attempt is not honoured either.
+    QTRY_VERIFY(!listenerOpen());
+    m_service->completeSignIn(login);
     QCOMPARE(succeeded.count(), 1);
 }
 
@@ -234,8 +239,7 @@ void TestBrowserSignIn::callbackWithoutTokens()
     QCOMPARE(failed.first().first().toString(), QStringLiteral("No tokens received"));
     QCOMPARE(states.count(), 0);
     QVERIFY(m_store->entries().isEmpty());
-    QTRY_VERIFY(portRefuses(
-        QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port()));
+    QTRY_VERIFY(!listenerOpen());
 }
 
 void TestBrowserSignIn::signInWhileSignedInReplacesTokens()
@@ -302,10 +306,10 @@ void TestBrowserSignIn::listenerGivesUp()
     QSignalSpy failed(m_client->authClient(), &AuthClient::loginFailed);
     const QUrl login = startLogin();
     QVERIFY(login.isValid());
+    QVERIFY(listenerOpen());
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 3000);
     QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign-in timed out"));
-    QVERIFY(portRefuses(
-        QUrl(QUrlQuery(login).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port()));
+    QVERIFY(!listenerOpen());
     QVERIFY(!m_client->isAuthenticated());
 }
 

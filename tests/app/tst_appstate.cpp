@@ -13,6 +13,7 @@
 #include "ThemeManager.h"
 #include "TransactionRepository.h"
 
+#include "ApiClient.h"
 #include "AuthClient.h"
 #include "Client.h"
 
@@ -22,6 +23,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +42,18 @@ void seedPreferences(const QList<QPair<QString, QString>> &rows)
         for (const auto &row : rows)
             QVERIFY(prefs.set(row.first, row.second));
     }
+}
+
+// The sync engine's debounce: its one single-shot timer of the debounce
+// length.
+QTimer *debounceTimer(SyncEngine *engine)
+{
+    QList<QTimer *> found;
+    for (QTimer *timer : engine->findChildren<QTimer *>()) {
+        if (timer->isSingleShot() && timer->interval() == SyncEngine::DebounceMs)
+            found.append(timer);
+    }
+    return found.size() == 1 ? found.first() : nullptr;
 }
 
 class UrlCatcher final : public QObject
@@ -72,6 +86,7 @@ private slots:
     void currentAccountWrittenOnce();
     void restoresLastViewedAccount();
     void signedOutEditLeavesEngineIdle();
+    void emptyEnvironmentValueUsesBuiltInEndpoint_data();
     void emptyEnvironmentValueUsesBuiltInEndpoint();
     void browserSignInRegistersDeviceAndStartsSync();
 
@@ -87,9 +102,9 @@ void TestAppState::init()
     static const int localeDefault = ::weekStartDay();
     m_defaultWeekStart = localeDefault;
     ::weekStartDay() = localeDefault;
-    qunsetenv("AUTH_BASE_URL");
-    qunsetenv("ACCOUNT_API_URL");
-    qunsetenv("SYNC_API_URL");
+    for (const char *name : {"AUTH_BASE_URL", "ACCOUNT_API_URL", "SYNC_API_URL", "AUTH_REALM_SLUG", "AUTH_CLIENT_ID",
+             "ACCOUNT_PORTAL_URL"})
+        qunsetenv(name);
 }
 
 void TestAppState::cleanup()
@@ -159,11 +174,15 @@ void TestAppState::seedsDefaultCategoriesWithoutSync()
     m_state = std::make_unique<AppState>();
     QVERIFY(m_state->initialize());
     QVERIFY(m_state->categoryRepository()->countActive() > 0);
-    QSignalSpy syncState(m_state->syncEngine(), &SyncEngine::stateChanged);
-    // Seeding happened before the change signals were wired: no debounce is
-    // pending, so nothing happens within the debounce time.
-    QTest::qWait(SyncEngine::DebounceMs + 300);
-    QCOMPARE(syncState.count(), 0);
+    // Seeding happened before the change signals were wired: no sync is
+    // scheduled. (Signed out, a scheduled sync would end idle without a
+    // sign, so the timer itself is what shows it.)
+    QTimer *debounce = debounceTimer(m_state->syncEngine());
+    QVERIFY(debounce);
+    QVERIFY(!debounce->isActive());
+    // A later category edit schedules one.
+    QVERIFY(m_state->categoryRepository()->insert(DatabaseFixture::makeCategory(QStringLiteral("Garden"))));
+    QVERIFY(debounce->isActive());
 }
 
 void TestAppState::currentAccountWrittenOnce()
@@ -204,14 +223,36 @@ void TestAppState::signedOutEditLeavesEngineIdle()
         QVERIFY(args.at(0).value<SyncEngine::SyncState>() != SyncEngine::Syncing);
 }
 
+void TestAppState::emptyEnvironmentValueUsesBuiltInEndpoint_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("builtIn");
+    QTest::newRow("sign-in") << QByteArray("AUTH_BASE_URL") << QStringLiteral("https://auth.tavrin.app");
+    QTest::newRow("account API") << QByteArray("ACCOUNT_API_URL")
+                                 << QStringLiteral("https://api.tavrin.app/account/v1");
+    QTest::newRow("sync API") << QByteArray("SYNC_API_URL") << QStringLiteral("https://api.tavrin.app/tallyworth/v1");
+    QTest::newRow("realm") << QByteArray("AUTH_REALM_SLUG") << QStringLiteral("tavrin");
+    QTest::newRow("client id") << QByteArray("AUTH_CLIENT_ID") << QStringLiteral("7f3c2a9e4b1d4e6f8a0b5c7d9e1f2a3b");
+    QTest::newRow("portal") << QByteArray("ACCOUNT_PORTAL_URL") << QStringLiteral("https://account.tavrin.app");
+}
+
 void TestAppState::emptyEnvironmentValueUsesBuiltInEndpoint()
 {
-    qputenv("AUTH_BASE_URL", "");
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, builtIn);
+    qputenv(variable.constData(), "");
     m_state = std::make_unique<AppState>();
-    QVERIFY(m_state->initialize());
-    QVERIFY(!m_state->accountServiceClient()->config().authBaseUrl.isEmpty());
-    QVERIFY(m_state->accountServiceClient()->config().authBaseUrl.startsWith(QStringLiteral("https://")));
-    qunsetenv("AUTH_BASE_URL");
+    const bool initialized = m_state->initialize();
+    qunsetenv(variable.constData());
+    QVERIFY(initialized);
+    const TavrAccount::ClientConfig config = m_state->accountServiceClient()->config();
+    const QHash<QByteArray, QString> used{{QByteArray("AUTH_BASE_URL"), config.authBaseUrl},
+        {QByteArray("ACCOUNT_API_URL"), config.accountApiUrl},
+        {QByteArray("SYNC_API_URL"), m_state->accountServiceClient()->syncApiClient()->baseUrl().toString()},
+        {QByteArray("AUTH_REALM_SLUG"), config.realm}, {QByteArray("AUTH_CLIENT_ID"), config.clientId},
+        {QByteArray("ACCOUNT_PORTAL_URL"), config.portalUrl}};
+    QVERIFY(used.contains(variable));
+    QCOMPARE(used.value(variable), builtIn);
 }
 
 void TestAppState::browserSignInRegistersDeviceAndStartsSync()

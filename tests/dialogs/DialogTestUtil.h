@@ -29,8 +29,12 @@ inline bool pickWithMouse(QComboBox *combo, const QString &text)
     QAbstractItemView *view = combo->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000))
         return false;
-    // The popup ignores a release that follows its opening too closely.
+    // The popup ignores a release until its double-click timer has fired.
+    // qWait may return after its last sleep without handling the timer that
+    // fell due meanwhile (a busy machine sleeps long), so the due timer is
+    // handled explicitly before the click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QCoreApplication::processEvents();
     const int row = combo->findText(text);
     if (row < 0)
         return false;

@@ -80,15 +80,17 @@ private slots:
         for (const Form form : { Form::Transaction, Form::Recurring }) {
             const QString kind
                 = form == Form::Transaction ? QStringLiteral("transaction") : QStringLiteral("recurring");
+            // The name's bytes live until the end of the statement that
+            // adds the row, which copies them.
             const auto row = [&kind](const char *name) {
-                return qPrintable(kind + QLatin1String(": ") + QLatin1String(name));
+                return (kind + QLatin1String(": ") + QLatin1String(name)).toUtf8();
             };
-            QTest::newRow(row("typed over"))
+            QTest::newRow(row("typed over").constData())
                 << int(form) << QStringLiteral("Utilities") << QStringLiteral("utilities") << false;
-            QTest::newRow(row("other letter case"))
+            QTest::newRow(row("other letter case").constData())
                 << int(form) << QStringLiteral("utilities") << QStringLiteral("utilities") << false;
-            QTest::newRow(row("cleared")) << int(form) << QString() << QString() << false;
-            QTest::newRow(row("unknown name"))
+            QTest::newRow(row("cleared").constData()) << int(form) << QString() << QString() << false;
+            QTest::newRow(row("unknown name").constData())
                 << int(form) << QStringLiteral("Zither") << QStringLiteral("food") << true;
         }
     }

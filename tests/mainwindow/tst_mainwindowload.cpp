@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "RegisterModel.h"
 #include "RegisterScreen.h"
+#include "SqlTrace.h"
 #include "TransactionRepository.h"
 
 #include <QElapsedTimer>
@@ -61,6 +62,9 @@ void TestMainWindowLoad::startWithLargestAccount()
     QVERIFY(fx.app()->database()->commit());
     fx.app()->setCurrentAccountId(largest);
 
+    // The figures are printed for a reader; the benchmark keeps the targets.
+    SqlTrace sql(fx.app()->database()->database());
+    QVERIFY(sql.isValid());
     QElapsedTimer timer;
     timer.start();
     MainWindow window(fx.app());
@@ -68,22 +72,31 @@ void TestMainWindowLoad::startWithLargestAccount()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.elapsed();
-    qInfo("Main window with the largest account (%d of %d transactions) shown in %lld ms", kLargest,
-        kTransactions, elapsed);
+    qInfo("Main window with the largest account (%d of %d transactions) shown in %lld ms: %lld rows read in %d "
+          "statements",
+        kLargest, kTransactions, elapsed, sql.rows(), sql.statements());
 
     QCOMPARE(window.pages()->currentWidget(), static_cast<QWidget *>(window.registerPage()));
     QCOMPARE(window.registerPage()->accountId(), largest);
     QCOMPARE(window.registerPage()->model()->rowCount(), kLargest + 2);
     QCOMPARE(window.accountListWidget()->currentRow(), 3);
-    QVERIFY(elapsed < 1500);
+    // Start-up reads the shown account's register once and the balances of
+    // all accounts in one aggregate: neither the rest of the ledger nor the
+    // shown account a second time, and no statement per row.
+    QCOMPARE(window.accountListRebuildCount(), 1);
+    QVERIFY2(sql.rows() < kLargest + 1000, qPrintable(QString::number(sql.rows())));
+    QVERIFY2(sql.statements() <= 60, qPrintable(sql.statementTexts().join(QLatin1Char('\n'))));
 
     // One rebuild of the list on this ledger: a single aggregate query.
+    sql.reset();
     timer.restart();
     window.refreshAccountList();
     window.flushAccountList();
     const qint64 rebuild = timer.elapsed();
-    qInfo("Account list rebuilt in %lld ms", rebuild);
-    QVERIFY(rebuild < 250);
+    qInfo("Account list rebuilt in %lld ms: %lld rows read in %d statements", rebuild, sql.rows(), sql.statements());
+    QCOMPARE(window.accountListRebuildCount(), 2);
+    QVERIFY2(sql.statements() <= 3, qPrintable(sql.statementTexts().join(QLatin1Char('\n'))));
+    QVERIFY2(sql.rows() <= 3 * kAccounts, qPrintable(QString::number(sql.rows())));
     QVERIFY(window.totalLabelWidget()->text().startsWith(QLatin1String("Total: ")));
     const QString shown = window.accountListWidget()
                               ->itemWidget(window.accountListWidget()->item(3))

@@ -9,9 +9,14 @@
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
+#include "SqlTrace.h"
+
+#include <QAbstractItemDelegate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QPaintEvent>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -45,6 +50,35 @@ protected:
             ++paints;
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Passes painting and sizing on to the screen's own delegate and notes the
+// rows it was asked about: a view that measures or paints every row of a
+// large register asks about all of them.
+class RowCountingDelegate final : public QAbstractItemDelegate
+{
+public:
+    explicit RowCountingDelegate(QAbstractItemDelegate *inner)
+        : m_inner(inner)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        rows.insert(index.row());
+        m_inner->paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        rows.insert(index.row());
+        return m_inner->sizeHint(option, index);
+    }
+
+    mutable QSet<int> rows;
+
+private:
+    QAbstractItemDelegate *m_inner;
 };
 
 } // namespace
@@ -98,53 +132,86 @@ void TestRegisterLoad::hundredThousandRows()
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     PaintCounter counter;
     screen.table()->viewport()->installEventFilter(&counter);
+    SqlTrace sql(fx.app()->database()->database());
+    QVERIFY(sql.isValid());
+    QSignalSpy resets(screen.model(), &QAbstractItemModel::modelReset);
+    // The rows one screenful shows; the first paint may also cover the top.
+    const int visibleRows = screen.table()->viewport()->height() / screen.table()->verticalHeader()->defaultSectionSize() + 2;
 
+    // The figures are printed for a reader; the benchmark keeps the targets.
     QElapsedTimer timer;
     timer.start();
     QList<RegisterEntry> entries = repo->registerEntries(account);
     const qint64 readMs = timer.restart();
     QCOMPARE(entries.size(), kRows + 1);
 
+    // From the model reset to the first paint the view asks only about the
+    // rows it shows: no row is measured or painted off screen.
+    QAbstractItemDelegate *ownDelegate = screen.table()->itemDelegate();
+    RowCountingDelegate counting(ownDelegate);
+    screen.table()->setItemDelegate(&counting);
     screen.model()->setRows(entries);
     screen.table()->scrollToBottom();
     screen.table()->viewport()->repaint();
     const qint64 paintMs = timer.restart();
+    screen.table()->setItemDelegate(ownDelegate);
     QVERIFY(counter.paints > 0);
+    QVERIFY(!counting.rows.isEmpty());
+    QVERIFY2(counting.rows.size() <= 2 * visibleRows,
+        qPrintable(QStringLiteral("%1 rows asked about, %2 shown").arg(counting.rows.size()).arg(visibleRows)));
+    // No widget per row either.
+    QVERIFY(screen.table()->viewport()->findChildren<QWidget *>().size() < visibleRows);
 
     entries.clear();
     // The whole path the user sees: the screen's own refresh and the jump to
-    // the blank row at the bottom, painted.
+    // the blank row at the bottom, painted, with a fixed number of statements.
+    resets.clear();
+    sql.reset();
     screen.setAccount(account);
     screen.table()->viewport()->repaint();
     const qint64 openMs = timer.restart();
+    QCOMPARE(resets.count(), 1);
+    QVERIFY2(sql.statements() <= 5, qPrintable(sql.statementTexts().join(QLatin1Char('\n'))));
+    // The account's rows once, besides the category names: a second read of
+    // the account would double the figure.
+    QVERIFY2(sql.rows() < kRows + 1000, qPrintable(QString::number(sql.rows())));
+
+    // Sorting reorders what the model holds: nothing is read again.
+    sql.reset();
     screen.model()->sort(RegisterColumn::Payee, Qt::AscendingOrder);
     screen.table()->viewport()->repaint();
     const qint64 sortMs = timer.restart();
     screen.model()->sort(RegisterColumn::Date, Qt::DescendingOrder);
     screen.table()->viewport()->repaint();
     const qint64 newestFirstMs = timer.restart();
+    QCOMPARE(sql.statements(), 0);
 
-    // Saving one new row from the keyboard's commit path.
+    // Saving one new row from the keyboard's commit path updates the shown
+    // register in memory: the account is not read again.
     screen.model()->sort(RegisterColumn::Date, Qt::AscendingOrder);
     screen.scrollToNewRow();
     screen.model()->editPayee = QStringLiteral("One more");
     screen.model()->editPayment = QStringLiteral("1.00");
+    sql.reset();
     timer.restart();
     screen.commitCurrentRow();
     screen.table()->viewport()->repaint();
     const qint64 saveMs = timer.elapsed();
     QCOMPARE(screen.model()->rowCount(), kRows + 3);
+    QVERIFY2(sql.rows() < 100, qPrintable(sql.statementTexts().join(QLatin1Char('\n'))));
     const double after = residentMiB();
 
     qInfo(
         "register of %d rows: read %lld ms, model reset to first paint %lld ms, setAccount to paint %lld ms, "
         "sort by payee %lld ms, newest first %lld ms, save one row %lld ms, memory +%.1f MiB (resident %.1f "
-        "MiB)",
-        kRows, readMs, paintMs, openMs, sortMs, newestFirstMs, saveMs, after - before, after);
-    QVERIFY2(saveMs < 300, "saving one row must not read the whole account again");
-
-    QVERIFY2(paintMs < 300, "model reset to first paint must stay under 300 ms");
+        "MiB); saving read %lld rows in %d statements",
+        kRows, readMs, paintMs, openMs, sortMs, newestFirstMs, saveMs, after - before, after, sql.rows(),
+        sql.statements());
+#ifndef TALLYWORTH_SANITIZED
+    // Sorting moves indices, not entries. (A sanitizer build pads and holds
+    // back every allocation, so its figure says nothing.)
     QVERIFY2(after - before < 150, "the register must stay under 150 MB");
+#endif
 }
 
 QTEST_MAIN(TestRegisterLoad)

@@ -2,6 +2,7 @@
 #include "CategoryRepository.h"
 #include "Database.h"
 #include "DatabaseFixture.h"
+#include "TestEnvironment.h"
 #include "TransactionRepository.h"
 
 #include <QRegularExpression>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void insertFailures();
     void insertReusesStatementAfterFailure();
     void unparsableDateStillReads();
+    void storedTimesAreUtcInAnyZone_data();
+    void storedTimesAreUtcInAnyZone();
     void registerWithoutTransactions();
     void registerOpeningBalanceAndRunningBalances();
     void orderWithinOneDate();
@@ -68,6 +71,7 @@ void TestTransactionRepository::init()
 
 void TestTransactionRepository::cleanup()
 {
+    TestEnvironment::setPinnedTimeZone("UTC");
     m_repo.reset();
     m_categories.reset();
     m_accounts.reset();
@@ -238,6 +242,48 @@ void TestTransactionRepository::unparsableDateStillReads()
     const std::optional<Transaction> read = m_repo->findById(t.id);
     QVERIFY(read);
     QVERIFY(!read->date.isValid());
+}
+
+void TestTransactionRepository::storedTimesAreUtcInAnyZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+    // SQLite's datetime('now') writes UTC as "yyyy-MM-dd HH:mm:ss".
+    QTest::newRow("SQLite form, Tokyo") << QByteArray("JST-9") << QStringLiteral("2024-05-01 12:00:00") << noon;
+    QTest::newRow("SQLite form, New York")
+        << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QStringLiteral("2024-05-01 12:00:00") << noon;
+    // 02:30 does not exist on New York's clocks that night; in UTC it does.
+    QTest::newRow("SQLite form, daylight-saving gap")
+        << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QStringLiteral("2024-03-10 02:30:00")
+        << QDateTime(QDate(2024, 3, 10), QTime(2, 30), Qt::UTC);
+    QTest::newRow("ISO without zone, Tokyo") << QByteArray("JST-9") << QStringLiteral("2024-05-01T12:00:00") << noon;
+    QTest::newRow("ISO with milliseconds, Tokyo")
+        << QByteArray("JST-9") << QStringLiteral("2024-05-01T12:00:00.250")
+        << QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0, 250), Qt::UTC);
+    QTest::newRow("ISO UTC, Tokyo") << QByteArray("JST-9") << QStringLiteral("2024-05-01T12:00:00Z") << noon;
+    QTest::newRow("ISO with offset, Tokyo")
+        << QByteArray("JST-9") << QStringLiteral("2024-05-01T14:00:00+02:00") << noon;
+}
+
+void TestTransactionRepository::storedTimesAreUtcInAnyZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, stored);
+    QFETCH(QDateTime, expected);
+    TestEnvironment::setPinnedTimeZone(zone);
+    const Transaction t = add(QDate(2024, 1, 1), QStringLiteral("p"), 1);
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("UPDATE transactions SET updated_at = ? WHERE id = ?"));
+    q.addBindValue(stored);
+    q.addBindValue(t.id);
+    QVERIFY(q.exec());
+    const std::optional<Transaction> read = m_repo->findById(t.id);
+    QVERIFY(read);
+    // A local time would be resolved in the zone in force when it is used:
+    // compare while the test's zone still is.
+    QCOMPARE(read->updatedAt.toUTC(), expected);
 }
 
 void TestTransactionRepository::registerWithoutTransactions()

@@ -74,10 +74,15 @@ quint16 HttpTestServer::port() const
 
 QUrl HttpTestServer::url(const QString &path) const
 {
+    return loopbackUrl(port(), path);
+}
+
+QUrl HttpTestServer::loopbackUrl(quint16 port, const QString &path)
+{
     QUrl u;
     u.setScheme(QStringLiteral("http"));
     u.setHost(QStringLiteral("127.0.0.1"));
-    u.setPort(port());
+    u.setPort(port);
     u.setPath(path);
     return u;
 }

@@ -67,6 +67,7 @@ public:
     quint16 port() const;
     // "http://127.0.0.1:<port>" followed by path.
     QUrl url(const QString &path = QString()) const;
+    static QUrl loopbackUrl(quint16 port, const QString &path = QString());
 
     // An exact path, or a prefix when the path ends in '*'. A method of "*"
     // matches any method. Later routes win over earlier ones.

@@ -10,6 +10,12 @@
 
 namespace {
 
+QByteArray &pinnedTimeZone()
+{
+    static QByteArray zone("UTC");
+    return zone;
+}
+
 void setOrUnset(const char *name, bool had, const QByteArray &value)
 {
     if (had)
@@ -60,6 +66,13 @@ void TestEnvironment::pinLocaleAndTimeZone()
 {
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    qputenv("TZ", "UTC");
+    qputenv("TZ", pinnedTimeZone());
+    tzset();
+}
+
+void TestEnvironment::setPinnedTimeZone(const QByteArray &tz)
+{
+    pinnedTimeZone() = tz;
+    qputenv("TZ", tz);
     tzset();
 }

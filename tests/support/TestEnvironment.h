@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -22,9 +23,13 @@ public:
     // Path for a scratch file inside the temporary folder.
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
-    // Called once from initTestCase: locale en_US, time zone UTC, test-mode
-    // standard paths. Safe to call more than once.
+    // Called once from initTestCase: locale en_US, time zone UTC (or the one
+    // set below), test-mode standard paths. Safe to call more than once.
     static void pinLocaleAndTimeZone();
+    // The time zone every later pin sets, as a POSIX TZ text ("JST-9",
+    // "EST5EDT,M3.2.0,M11.1.0"); "UTC" by default. Takes effect at once.
+    // Tests run their cases under several zones by setting it in init().
+    static void setPinnedTimeZone(const QByteArray &tz);
 
 private:
     QTemporaryDir m_dir;

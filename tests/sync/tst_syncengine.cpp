@@ -204,11 +204,10 @@ void TestSyncEngine::replyThatNeverComesEndsInError()
     m_server->holdRequest(1);
 
     QSignalSpy failed(m_ledger->engine, &SyncEngine::syncFailed);
-    QElapsedTimer clock;
-    clock.start();
     m_ledger->engine->syncNow();
+    // The wait separates the 300 ms limit under test from the next one that
+    // would end the cycle (the engine's own default, over 6 s).
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
-    QVERIFY(clock.elapsed() < 3000);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Push failed (HTTP 0)"));
     QCOMPARE(m_ledger->engine->state(), SyncEngine::Error);
     QCOMPARE(m_ledger->accounts->findPendingSync().size(), 1);

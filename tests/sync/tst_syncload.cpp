@@ -1,5 +1,6 @@
 // Load: a push of 20,000 pending rows (40 batches) and a pull of 20,000 rows
-// in pages against the loopback server, each under 20 s, memory flat.
+// in pages against the loopback server, memory flat. The times are printed;
+// the benchmark keeps their targets.
 
 #include "SyncLedger.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int Rows = 20000;
-constexpr qint64 LimitMs = 20000;
 
 qint64 residentKiB()
 {
@@ -149,8 +149,6 @@ void TestSyncLoad::pushAndPull20000Rows()
           "%lld "
           "KiB",
         pushEarly, pushLate, pullEarly, pullLate);
-    QVERIFY2(pushMs < LimitMs, qPrintable(QString::number(pushMs)));
-    QVERIFY2(pullMs < LimitMs, qPrintable(QString::number(pullMs)));
     // Batches and pages are released as the cycle goes on.
     QVERIFY2(pushLate - pushEarly < 8 * 1024, qPrintable(QString::number(pushLate - pushEarly)));
     QVERIFY2(pullLate - pullEarly < 8 * 1024, qPrintable(QString::number(pullLate - pullEarly)));

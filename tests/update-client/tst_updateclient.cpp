@@ -1,11 +1,11 @@
 #include "HttpTestServer.h"
+#include "RefusedPort.h"
 #include "TestEnvironment.h"
 #include "UpdateClient.h"
 #include "UpdateTestData.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace TavrUpdate;
@@ -332,14 +332,10 @@ void TestUpdateClient::configurationErrorsBeforeReturn()
 
 void TestUpdateClient::connectionRefused()
 {
-    // A port that was free a moment ago: nobody listens there.
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
-
+    const RefusedPort refused;
+    QVERIFY(refused.isValid());
     ClientConfig c = config();
-    c.manifestBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/tallyworth/stable/").arg(port));
+    c.manifestBaseUrl = refused.url(QStringLiteral("/tallyworth/stable/"));
     Client client(c);
     Outcome result;
     watch(client, result);

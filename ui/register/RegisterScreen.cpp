@@ -165,7 +165,13 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
     layout->addLayout(footer);
 }
 
-RegisterScreen::~RegisterScreen() = default;
+// The table outlives this body (QWidget's destructor deletes it, closing the
+// window and moving focus on the way): an editor it closes then must not
+// reach the part of the screen already destroyed.
+RegisterScreen::~RegisterScreen()
+{
+    m_table->setScreen(nullptr);
+}
 
 // ---------------------------------------------------------------------------
 // Loading

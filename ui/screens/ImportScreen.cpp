@@ -1,8 +1,10 @@
 #include "ImportScreen.h"
 
+
 #include "Account.h"
 #include "AccountFormDialog.h"
 #include "AccountRepository.h"
+#include "AccountWriter.h"
 #include "AppState.h"
 #include "CsvReader.h"
 #include "DataFileDialogs.h"
@@ -461,32 +463,21 @@ bool ImportScreen::createTargetAccount(QString *accountId)
     AccountFormDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    Account account = dialog.account();
+    const Account account = dialog.account();
     if (account.name.isEmpty())
         return false;
-    const qint64 openingBalance = account.startingBalance;
-    account.startingBalance = 0;
-    if (!m_state->accountRepository()->insert(account))
+    // The account and its opening row are stored together or not at all.
+    AccountWriter writer(m_state, tr("Opening Balance"));
+    if (!writer.create(account, account.startingBalance, dialog.asOfDate())) {
+        const QString text =
+            tr("The account \"%1\" could not be created; nothing was stored.").arg(account.name);
+        QMessageBox box(QMessageBox::Warning, tr("Could Not Create Account"),
+            writer.lastError().isEmpty() ? text : text + QStringLiteral("\n\n") + writer.lastError(),
+            QMessageBox::Ok, this);
+        // Account names come from the user.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return false;
-
-    if (openingBalance != 0) {
-        Transaction opening;
-        opening.id = newId();
-        opening.accountId = account.id;
-        opening.date = dialog.asOfDate();
-        // Named as the account form names an opening balance.
-        opening.payee = tr("Opening Balance");
-        opening.amount = openingBalance;
-        opening.cleared = true;
-        opening.reconciled = true;
-        opening.isSplit = false;
-        opening.version = 1;
-        opening.syncStatus = SyncStatus::Pending;
-        opening.createdAt = QDateTime::currentDateTimeUtc();
-        opening.updatedAt = opening.createdAt;
-        if (!m_state->transactionRepository()->insert(opening))
-            qCWarning(lcImportScreen)
-                << "Could not store the opening balance of the new account" << account.id;
     }
 
     reloadAccounts();

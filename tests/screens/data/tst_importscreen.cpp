@@ -77,6 +77,7 @@ private slots:
     void unreadableRowsAreListedWithLineNumbers();
     void noAccountCreatesOneWithOpeningBalance();
     void noAccountDeclinedImportsNothing();
+    void newAccountWhoseOpeningFailsLeavesNothing();
     void switchingFormatKeepsTheOtherChoice();
     void summaryText_data();
     void summaryText();
@@ -393,6 +394,36 @@ void TestImportScreen::noAccountDeclinedImportsNothing()
     QVERIFY(form.answered());
     QCOMPARE(page(), 0);
     QVERIFY(m_state->accountRepository()->findAll().isEmpty());
+}
+
+void TestImportScreen::newAccountWhoseOpeningFailsLeavesNothing()
+{
+    // The opening-balance row is refused: the new account must go with it.
+    QSqlQuery refuse(QSqlDatabase::database());
+    QVERIFY(refuse.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_opening BEFORE INSERT ON transactions "
+                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    m_screen->reload();
+    chooseCsv(dataFile("csv2ofx-ingesp.csv"));
+
+    DialogAnswerer question;
+    DialogAnswerer form;
+    DialogAnswerer failure;
+    question.answerNext([&](QWidget *w) {
+        form.answerNext([&](QWidget *dialog) {
+            failure.pressNext(QMessageBox::Ok);
+            dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Spain"));
+            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("balanceSpin"))->setValue(250.00);
+            qobject_cast<QDialog *>(dialog)->accept();
+        });
+        qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    m_screen->runImport();
+    QVERIFY(form.answered());
+    QTRY_VERIFY(failure.answered());
+    QCOMPARE(failure.lastTitle(), QStringLiteral("Could Not Create Account"));
+    QVERIFY2(failure.lastText().contains(QStringLiteral("Spain")), qPrintable(failure.lastText()));
+    QVERIFY(m_state->accountRepository()->findAll().isEmpty());
+    QCOMPARE(page(), 0);
 }
 
 void TestImportScreen::switchingFormatKeepsTheOtherChoice()

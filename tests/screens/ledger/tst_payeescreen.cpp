@@ -44,6 +44,26 @@ class TestPayeeScreen final : public QObject
 private slots:
     void initTestCase() { TestEnvironment::pinLocaleAndTimeZone(); }
 
+    // Every case runs under each of these zones: the ledger's timestamps are
+    // UTC whatever the machine's zone.
+    void initTestCase_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("New York") << QByteArray("EST5EDT,M3.2.0,M11.1.0");
+        QTest::newRow("Tokyo") << QByteArray("JST-9");
+        QTest::newRow("St. John's") << QByteArray("NST3:30NDT,M3.2.0,M11.1.0");
+        QTest::newRow("Kiritimati") << QByteArray("LINT-14");
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(QByteArray, zone);
+        TestEnvironment::setPinnedTimeZone(zone);
+    }
+
+    void cleanupTestCase() { TestEnvironment::setPinnedTimeZone("UTC"); }
+
     void renameRewritesExactLiveMatchesOnly()
     {
         LedgerFixture fx;
@@ -72,8 +92,11 @@ private slots:
             fx.app()->transactionRepository(), &TransactionRepository::transactionsChanged);
         DialogAnswerer answerer;
         answerer.pressNext(QMessageBox::Ok);
+        // The stored time has whole seconds.
+        const QDateTime before = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
         QTest::mouseClick(child<QPushButton>(&screen, "renameButton"), Qt::LeftButton);
         QTRY_VERIFY(answerer.answered());
+        const QDateTime after = QDateTime::currentDateTimeUtc();
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Rename Complete"));
         QCOMPARE(answerer.lastText(), QStringLiteral("Renamed 2 transaction(s)."));
         QCOMPARE(payeesChanged.count(), 1);
@@ -82,7 +105,9 @@ private slots:
         const auto renamed = fx.app()->transactionRepository()->findById(a1.id);
         QCOMPARE(renamed->payee, QStringLiteral("Acme Corp"));
         QCOMPARE(renamed->syncStatus, SyncStatus::Pending);
-        QVERIFY(renamed->updatedAt > QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC));
+        QVERIFY2(renamed->updatedAt >= before && renamed->updatedAt <= after,
+            qPrintable(renamed->updatedAt.toUTC().toString(Qt::ISODate) + QStringLiteral(" not between ")
+                + before.toString(Qt::ISODate) + QStringLiteral(" and ") + after.toString(Qt::ISODate)));
         QCOMPARE(fx.app()->transactionRepository()->findById(lower.id)->payee, QStringLiteral("acme"));
         QCOMPARE(fx.app()->transactionRepository()->findById(gone.id)->payee, QStringLiteral("Acme"));
         QCOMPARE(fx.app()->recurringRepository()->findById(rec.id)->payee, QStringLiteral("Acme"));

@@ -36,11 +36,15 @@ MenuState runMenu(RecurringScreen *screen, QPoint pos, const QString &pick = QSt
     auto state = std::make_shared<MenuState>();
     auto remaining = std::make_shared<int>(200);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [state, remaining, poll, pick] {
+    // Each queued copy reaches the function weakly: a strong capture would
+    // keep the function alive through itself for good.
+    const std::weak_ptr<std::function<void()>> weakPoll = poll;
+    *poll = [state, remaining, weakPoll, pick] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu) {
-            if (--*remaining > 0)
-                QTimer::singleShot(10, *poll);
+            const auto again = weakPoll.lock();
+            if (again && --*remaining > 0)
+                QTimer::singleShot(10, *again);
             return;
         }
         state->shown = true;
