@@ -457,20 +457,17 @@ QStringList untranslated(const QList<Shown> &english, const QList<Shown> &transl
                      .arg(english.size())
                      .arg(translated.size());
         // Name what only one of the runs shows.
-        QStringList englishPlaces;
-        for (const Shown &shown : english)
-            englishPlaces << shown.where;
-        QStringList translatedPlaces;
-        for (const Shown &shown : translated)
-            translatedPlaces << shown.where;
-        for (const Shown &shown : english) {
-            if (!translatedPlaces.contains(shown.where))
-                found << QStringLiteral("only in English: %1: \"%2\"").arg(shown.where, shown.text.simplified());
-        }
-        for (const Shown &shown : translated) {
-            if (!englishPlaces.contains(shown.where))
-                found << QStringLiteral("only translated: %1: \"%2\"").arg(shown.where, shown.text.simplified());
-        }
+        const auto onlyIn = [&found](const QList<Shown> &run, const QList<Shown> &other, const QString &which) {
+            QStringList places;
+            for (const Shown &shown : other)
+                places << shown.where;
+            for (const Shown &shown : run) {
+                if (!places.contains(shown.where))
+                    found << QStringLiteral("only %1: %2: \"%3\"").arg(which, shown.where, shown.text.simplified());
+            }
+        };
+        onlyIn(english, translated, QStringLiteral("in English"));
+        onlyIn(translated, english, QStringLiteral("translated"));
     }
     QList<QRegularExpression> explained;
     for (const QString &text : allowed)
