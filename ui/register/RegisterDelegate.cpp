@@ -447,7 +447,9 @@ void RegisterDelegate::paint(
     }
     painter->setPen(pen);
     painter->setFont(opt.font);
-    painter->drawText(firstLine, int(horizontal | Qt::AlignVCenter), display);
+    // Cut as the one-line rows cut: with an ellipsis, inside the cell.
+    painter->drawText(firstLine, int(horizontal | Qt::AlignVCenter),
+        QFontMetrics(opt.font).elidedText(display, opt.textElideMode, firstLine.width()));
 
     const QString memo = index.sibling(index.row(), RegisterColumn::Memo).data(Qt::DisplayRole).toString();
     if (!memo.isEmpty() && (column == RegisterColumn::Payee || column == RegisterColumn::Category)
@@ -474,7 +476,8 @@ void RegisterDelegate::paint(
                 painter->setClipping(false);
             }
         }
-        painter->drawText(secondLine, int(Qt::AlignLeft | Qt::AlignVCenter), memo);
+        painter->drawText(secondLine, int(Qt::AlignLeft | Qt::AlignVCenter),
+            QFontMetrics(memoFont).elidedText(memo, opt.textElideMode, secondLine.width()));
     }
     painter->restore();
 }
