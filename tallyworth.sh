@@ -16,6 +16,9 @@ build_packages=(
     qt6-translations-l10n qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
     libsecret-1-dev libsqlite3-dev libzip-dev
 )
+# Japanese glyphs: without a CJK font Japanese texts are drawn as empty boxes
+# (and the tests that check texts fit would measure those boxes).
+font_packages=(fonts-ipafont-gothic)
 test_packages=(
     gnome-keyring dbus dbus-daemon clang libclang-rt-14-dev sqlite3
 )
@@ -72,12 +75,12 @@ run_sanitized_suite() {
 
 case "$verb" in
 run)
-    install_missing "${build_packages[@]}"
+    install_missing "${build_packages[@]}" "${font_packages[@]}"
     configure_and_build build
     exec ./build/app/tallyworth
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${font_packages[@]}" "${test_packages[@]}"
     configure_and_build build-test -DTALLYWORTH_WERROR=ON
     export QT_QPA_PLATFORM=offscreen
     (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600)

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "AppVersion.h"
 #include "DataDirectory.h"
+#include "DateText.h"
 #include "MainWindow.h"
 #include "PreferencesRepository.h"
 
@@ -152,6 +153,8 @@ void Application::setDownloadBaseUrl(const QUrl &url)
 void Application::loadTranslations()
 {
     const QString lang = uiLanguage(true);
+    // Dates follow the language the interface speaks, not only the system.
+    setInterfaceLanguage(lang);
     if (lang != QLatin1String("en")) {
         m_qtTranslator = new QTranslator(this);
         if (m_qtTranslator->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QComboBox;
 class QDateEdit;
+class QLineEdit;
 class QWidget;
 
 // Gives widget the font of role (a FontRole value) and tags it with the
@@ -24,3 +26,13 @@ bool isDarkPalette();
 // date format, a calendar popup whose weeks start on weekStartDay() as it is
 // now. The edit's date, range and signals are left alone. edit must not be null.
 void configureDateEdit(QDateEdit *edit);
+
+// Keeps edit at least as wide as its placeholder text needs, now and after
+// every font change; a maximum width below that is raised. edit must not be
+// null.
+void keepPlaceholderWhole(QLineEdit *edit);
+
+// A combo box that never gets narrower than its items need: its window
+// grows instead of cutting the chosen item's text. A minimum width set
+// before is dropped.
+void keepComboWhole(QComboBox *combo);

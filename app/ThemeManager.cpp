@@ -2,6 +2,7 @@
 
 #include "FontRole.h"
 #include "PreferencesRepository.h"
+#include "ReadableStyle.h"
 
 #include <QApplication>
 #include <QColor>
@@ -243,6 +244,7 @@ void ThemeManager::setSystemPrefersDarkProbe(std::function<bool()> probe)
 
 void ThemeManager::applyPalette(const QPalette &palette)
 {
+    ReadableStyle::install();
     QApplication::setPalette(palette);
     // Widgets without a font of their own follow the scale through this.
     QApplication::setFont(scaledFont());
@@ -252,6 +254,12 @@ void ThemeManager::refontTaggedWidgets()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
+        // A widget with a style sheet (even one for a colour only) keeps the
+        // font size it had when the sheet was set: set again, it takes the
+        // new size.
+        const QString sheet = widget->styleSheet();
+        if (!sheet.isEmpty())
+            widget->setStyleSheet(sheet);
         const QVariant role = widget->property("tavrFontRole");
         if (!role.isValid())
             continue;

@@ -3,6 +3,7 @@
 // run and to legs an earlier run left marked.
 
 #include "ImportService.h"
+#include "DateText.h"
 
 #include "AccountRepository.h"
 #include "Category.h"
@@ -458,7 +459,7 @@ bool ImportService::writeQifRecord(QifRun &run, int i)
         ++run.result.databaseErrors;
         abortQif(run, QStringLiteral("insert failed"),
             tr("The transaction \"%1\" of %2 could not be written, so nothing was imported: %3")
-                .arg(payee, QLocale().toString(record.date, QLocale::ShortFormat), reason));
+                .arg(payee, shortDateText(record.date), reason));
         return false;
     }
     run.written[i] = true;

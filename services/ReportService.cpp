@@ -78,9 +78,9 @@ void bindCategoryLines(QSqlQuery &query, const QDate &from, const QDate &to, con
     }
 }
 
-// The group name of a category: its name, or the fixed "Uncategorized" when
-// there is no category row.
-const QString groupNameSql = QStringLiteral("CASE WHEN c.id IS NULL THEN 'Uncategorized' ELSE c.name END");
+// The group of a category: its name, or NULL (one group of its own, named in
+// the interface language by groupName) when there is no category row.
+const QString groupNameSql = QStringLiteral("CASE WHEN c.id IS NULL THEN NULL ELSE c.name END");
 
 } // namespace
 
@@ -198,7 +198,7 @@ QList<ReportService::CategoryAmountRow> ReportService::categorySpending(
         return rows;
     while (query.next()) {
         CategoryAmountRow row;
-        row.category = query.value(0).toString();
+        row.category = groupName(query.value(0));
         row.currency = currencyOf(query.value(1));
         row.amount = query.value(2).toLongLong();
         rows.append(row);
@@ -350,7 +350,7 @@ QMap<QPair<QString, int>, qint64> ReportService::categoryTotals(
     if (!query.exec())
         return totals;
     while (query.next())
-        totals.insert({ query.value(0).toString(), int(currencyOf(query.value(1))) }, query.value(2).toLongLong());
+        totals.insert({ groupName(query.value(0)), int(currencyOf(query.value(1))) }, query.value(2).toLongLong());
     return totals;
 }
 
@@ -382,6 +382,11 @@ QList<ReportService::YearOverYearRow> ReportService::yearOverYear(const QDate &p
         rows.append(row);
     }
     return rows;
+}
+
+QString ReportService::groupName(const QVariant &stored)
+{
+    return stored.isNull() ? tr("Uncategorized") : stored.toString();
 }
 
 QString ReportService::spreadsheetText(const QString &text)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class Database;
 
@@ -121,6 +122,8 @@ public:
     static QStringList openingBalancePayees();
 
 private:
+    // A category group read from SQL: its name, or "Uncategorized".
+    static QString groupName(const QVariant &stored);
     QList<MonthRow> monthly(
         const QDate &from, const QDate &to, const QString &accountId, bool withoutTransfers) const;
     QMap<QPair<QString, int>, qint64> categoryTotals(

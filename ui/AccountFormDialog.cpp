@@ -1,9 +1,10 @@
 #include "AccountFormDialog.h"
 
+#include "RecordNames.h"
 #include "FormAmount.h"
 #include "Money.h"
+#include "StyleHelpers.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -40,16 +40,14 @@ void AccountFormDialog::buildForm()
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setPlaceholderText(tr("Account name"));
+    keepPlaceholderWhole(m_nameEdit);
     form->addRow(tr("&Name:"), m_nameEdit);
 
     m_typeCombo = new QComboBox(this);
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
-    m_typeCombo->addItem(tr("Checking"), QStringLiteral("checking"));
-    m_typeCombo->addItem(tr("Savings"), QStringLiteral("savings"));
-    m_typeCombo->addItem(tr("Credit Card"), QStringLiteral("credit_card"));
-    m_typeCombo->addItem(tr("Cash"), QStringLiteral("cash"));
-    m_typeCombo->addItem(tr("Investment"), QStringLiteral("investment"));
-    m_typeCombo->addItem(tr("Other"), QStringLiteral("other"));
+    const QList<AccountType> types = RecordNames::accountTypes();
+    for (const AccountType type : types)
+        m_typeCombo->addItem(RecordNames::accountType(type), accountTypeToString(type));
     form->addRow(tr("&Type:"), m_typeCombo);
 
     m_currencyCombo = new QComboBox(this);
@@ -68,27 +66,22 @@ void AccountFormDialog::buildForm()
     m_balanceSpin->setValue(0.0);
     form->addRow(tr("Starting &Balance:"), m_balanceSpin);
 
-    const QLocale locale;
     m_asOfEdit = new QDateEdit(QDate::currentDate(), this);
     m_asOfEdit->setObjectName(QStringLiteral("asOfEdit"));
-    m_asOfEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    m_asOfEdit->setCalendarPopup(true);
-    m_asOfEdit->setLocale(locale);
-    auto *calendar = new QCalendarWidget(m_asOfEdit);
-    calendar->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(weekStartDay()));
-    calendar->setLocale(locale);
-    m_asOfEdit->setCalendarWidget(calendar);
+    configureDateEdit(m_asOfEdit);
     form->addRow(tr("&As of:"), m_asOfEdit);
 
     m_institutionEdit = new QLineEdit(this);
     m_institutionEdit->setObjectName(QStringLiteral("institutionEdit"));
     m_institutionEdit->setPlaceholderText(tr("Bank name (optional)"));
+    keepPlaceholderWhole(m_institutionEdit);
     form->addRow(tr("&Institution:"), m_institutionEdit);
 
     m_last4Edit = new QLineEdit(this);
     m_last4Edit->setObjectName(QStringLiteral("last4Edit"));
     m_last4Edit->setMaxLength(4);
     m_last4Edit->setPlaceholderText(tr("Last 4 digits (optional)"));
+    keepPlaceholderWhole(m_last4Edit);
     form->addRow(tr("Account &Number:"), m_last4Edit);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

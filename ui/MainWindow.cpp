@@ -26,6 +26,7 @@
 #include "ReconciliationScreen.h"
 #include "RecurringRepository.h"
 #include "RecurringScreen.h"
+#include "RecordNames.h"
 #include "RecurringService.h"
 #include "RegisterScreen.h"
 #include "ReportsScreen.h"
@@ -81,6 +82,9 @@ namespace {
 const QString geometryKey = QStringLiteral("mainwindow/geometry");
 const QString splitterKey = QStringLiteral("mainwindow/splitter");
 
+// The vertical padding of an account row in accountListStyleSheet.
+constexpr int accountRowPadding = 7;
+
 // While an import or a restore holds an SQL transaction open (and processes
 // events between rows), the list waits and looks again this often.
 constexpr int busyDatabasePollMs = 50;
@@ -123,26 +127,6 @@ QChar accountIcon(AccountType type)
         break;
     }
     return QChar(0xE850);
-}
-
-// Deliberately untranslated: the subtitle is the account's own detail line.
-QString accountTypeText(AccountType type)
-{
-    switch (type) {
-    case AccountType::Checking:
-        return QStringLiteral("Checking");
-    case AccountType::Savings:
-        return QStringLiteral("Savings");
-    case AccountType::CreditCard:
-        return QStringLiteral("Credit Card");
-    case AccountType::Cash:
-        return QStringLiteral("Cash");
-    case AccountType::Investment:
-        return QStringLiteral("Investment");
-    case AccountType::Other:
-        break;
-    }
-    return QStringLiteral("Other");
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
@@ -229,6 +213,11 @@ MainWindow::MainWindow(AppState *state, QWidget *parent) : QMainWindow(parent), 
         statusBarWidget->applyTheme();
         if (accountList)
             accountList->setStyleSheet(accountListStyleSheet());
+    });
+    // Rows are sized when they are built: a new font size builds them again.
+    connect(appState->themeManager(), &ThemeManager::fontScaleChanged, this, [this] {
+        accountList->setStyleSheet(accountListStyleSheet());
+        rebuildAccountList();
     });
     connect(appState->accountRepository(), &AccountRepository::accountsChanged, this,
         &MainWindow::onAccountsChanged);
@@ -434,9 +423,11 @@ void MainWindow::rebuildAccountList()
         QWidget *row = buildAccountRow(account, balance);
         auto *item = new QListWidgetItem;
         item->setData(Qt::UserRole, account.id);
-        item->setSizeHint(QSize(rowWidth, row->sizeHint().height() + 10));
         accountList->addItem(item);
         accountList->setItemWidget(item, row);
+        // Measured in the list, whose style sheet sets the row's fonts; the
+        // item's padding (7 px above and below) comes on top.
+        item->setSizeHint(QSize(rowWidth, row->sizeHint().height() + 2 * accountRowPadding));
     }
 
     statusBarWidget->setAccountCount(int(accounts.size()));
@@ -505,10 +496,14 @@ QWidget *MainWindow::buildAccountRow(const Account &account, qint64 balance) con
     textColumn->addLayout(topLine);
 
     QString subtitleText
-        = account.institution.isEmpty() ? accountTypeText(account.type) : account.institution;
+        = account.institution.isEmpty() ? RecordNames::accountType(account.type) : account.institution;
     if (!account.accountNumberLast4.isEmpty())
         subtitleText += QStringLiteral("  \u00B7  *%1").arg(account.accountNumberLast4);
-    auto *subtitle = plainLabel(subtitleText, row);
+    // Long bank names end in an ellipsis, as long account names do.
+    auto *subtitle = new ElidedLabel(row);
+    subtitle->setTextFormat(Qt::PlainText);
+    subtitle->setFullText(subtitleText);
+    subtitle->setToolTip(Qt::mightBeRichText(subtitleText) ? subtitleText.toHtmlEscaped() : subtitleText);
     applyFontRole(subtitle, FontRole::Small);
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(QStringLiteral("#8FAF9F")));
     textColumn->addWidget(subtitle);
@@ -519,10 +514,12 @@ QWidget *MainWindow::buildAccountRow(const Account &account, qint64 balance) con
 
 void MainWindow::updateTotal(const QList<Account> &accounts, const QHash<QString, qint64> &balances)
 {
+    const int lineHeight = QFontMetrics(totalLabel->font()).lineSpacing();
+    const int oneLine = qMax(32, lineHeight + 14);
     if (accounts.isEmpty()) {
         totalLabel->setText(tr("No accounts"));
         totalLabel->setToolTip(QString());
-        totalLabel->setFixedHeight(32);
+        totalLabel->setFixedHeight(oneLine);
         return;
     }
     // Amounts of different currencies are never added: one sum per currency,
@@ -534,7 +531,7 @@ void MainWindow::updateTotal(const QList<Account> &accounts, const QHash<QString
     if (sums.size() == 1) {
         const auto &only = *sums.begin();
         totalLabel->setText(tr("Total: %1").arg(formatMoney(only.second, Currency(only.first))));
-        totalLabel->setFixedHeight(32);
+        totalLabel->setFixedHeight(oneLine);
         return;
     }
     QStringList lines;
@@ -543,8 +540,7 @@ void MainWindow::updateTotal(const QList<Account> &accounts, const QHash<QString
                          .arg(currencyToString(Currency(currency)), formatMoney(sum, Currency(currency))));
     }
     totalLabel->setText(lines.join(QLatin1Char('\n')));
-    const int lineHeight = QFontMetrics(totalLabel->font()).lineSpacing();
-    totalLabel->setFixedHeight(qMax(32, int(lines.size()) * lineHeight + 14));
+    totalLabel->setFixedHeight(qMax(oneLine, int(lines.size()) * lineHeight + 14));
 }
 
 void MainWindow::markCurrentRow(const QString &accountId)

@@ -426,7 +426,11 @@ void MainWindow::showKeyboardShortcuts()
                                  nativeKey("Ctrl+F"), nativeKey("Ctrl+I"), nativeKey("Ctrl+2"))
                              .arg(nativeKey("Ctrl+3"), nativeKey("Ctrl+4"), nativeKey("Alt+1"),
                                  nativeKey("Alt+9"), nativeKey("Alt+0"));
-    QMessageBox::information(this, tr("Keyboard Shortcuts"), text);
+    // Lines that wrap make the box guess its height short of what the
+    // tables need in longer languages and larger fonts: it is made as wide
+    // as the longest line instead.
+    QMessageBox::information(
+        this, tr("Keyboard Shortcuts"), QStringLiteral("<div style='white-space:nowrap'>%1</div>").arg(text));
 }
 
 void MainWindow::loadSampleData()

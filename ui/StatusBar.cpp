@@ -46,6 +46,7 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
 
     addWidget(m_accountCountLabel);
     addWidget(m_recurringDueLabel);
+    m_recurringDueLabel->hide();
     addPermanentWidget(m_progressLabel);
     addPermanentWidget(m_busyIndicator);
     addPermanentWidget(m_syncLabel);
@@ -55,6 +56,23 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
     m_busyIndicator->hide();
 
     setStyleSheet(QStringLiteral("QStatusBar {  padding: 2px 4px;}QStatusBar::item { border: none; }"));
+    connect(this, &QStatusBar::messageChanged, this, &StatusBar::updateNormalItems);
+    updateNormalItems();
+}
+
+void StatusBar::showEvent(QShowEvent *event)
+{
+    QStatusBar::showEvent(event);
+    // Showing the window shows every child again, also those a message
+    // standing since before had hidden.
+    updateNormalItems();
+}
+
+void StatusBar::updateNormalItems()
+{
+    const bool message = !currentMessage().isEmpty();
+    m_accountCountLabel->setVisible(!message);
+    m_recurringDueLabel->setVisible(!message && m_recurringDue > 0);
 }
 
 void StatusBar::setAccountCount(int count)
@@ -64,14 +82,13 @@ void StatusBar::setAccountCount(int count)
 
 void StatusBar::setRecurringDue(int count)
 {
-    if (count <= 0) {
-        m_recurringDueLabel->hide();
-        return;
+    m_recurringDue = count;
+    if (count > 0) {
+        m_recurringDueLabel->setText(tr("  •  %n recurring due", nullptr, count));
+        const QString colour = isDarkPalette() ? QStringLiteral("#ffa726") : QStringLiteral("#e65100");
+        m_recurringDueLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
     }
-    m_recurringDueLabel->setText(tr("  •  %n recurring due", nullptr, count));
-    const QString colour = isDarkPalette() ? QStringLiteral("#ffa726") : QStringLiteral("#e65100");
-    m_recurringDueLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
-    m_recurringDueLabel->show();
+    updateNormalItems();
 }
 
 void StatusBar::setSyncText(const QString &text)

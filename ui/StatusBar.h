@@ -25,10 +25,18 @@ public:
     void showTimedMessage(const QString &text, int timeoutMs);
     void applyTheme();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // A temporary message takes the whole left side: the account count and
+    // the due count give way to it and come back when it ends.
+    void updateNormalItems();
+
     QLabel *m_syncLabel = nullptr;
     QLabel *m_accountCountLabel = nullptr;
     QLabel *m_recurringDueLabel = nullptr;
     QLabel *m_progressLabel = nullptr;
     QProgressBar *m_busyIndicator = nullptr;
+    int m_recurringDue = 0;
 };

@@ -20,30 +20,6 @@
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Girokonto</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Sparkonto</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Kreditkarte</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Bargeld</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Depot</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Typ:</translation>
     </message>
@@ -159,34 +135,6 @@
         <translation>Notiz:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Zweiwöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Vierteljährlich</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Halbjährlich</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Häufigkeit:</translation>
     </message>
@@ -226,6 +174,10 @@
     <message>
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>Legen Sie zuerst ein Konto an: Eine wiederkehrende Buchung wird in ein Konto gebucht.</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Kein Enddatum</translation>
     </message>
 </context>
 <context>

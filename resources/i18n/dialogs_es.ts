@@ -20,30 +20,6 @@
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Cuenta corriente</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Ahorros</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Efectivo</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Inversión</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otra</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>
@@ -159,34 +135,6 @@
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Diaria</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Quincenal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Trimestral</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Semestral</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Anual</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Frecuencia:</translation>
     </message>
@@ -226,6 +174,10 @@
     <message>
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>Crea primero una cuenta: una transacción recurrente se registra en una cuenta.</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Sin fecha de fin</translation>
     </message>
 </context>
 <context>

@@ -20,30 +20,6 @@
         <translation>&amp;Nom :</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>Compte courant</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Épargne</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>Carte de crédit</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Espèces</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investissement</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Type :</translation>
     </message>
@@ -159,34 +135,6 @@
         <translation>Mémo :</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>Quotidienne</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>Toutes les deux semaines</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensuelle</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>Trimestrielle</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>Semestrielle</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>Annuelle</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>Fréquence :</translation>
     </message>
@@ -226,6 +174,10 @@
     <message>
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>Créez d’abord un compte : une opération récurrente est passée dans un compte.</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Pas de date de fin</translation>
     </message>
 </context>
 <context>

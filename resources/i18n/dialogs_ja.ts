@@ -20,30 +20,6 @@
         <translation>名前(&amp;N):</translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation>当座預金</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>普通預金</translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation>クレジットカード</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>現金</translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>投資</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>その他</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>種類(&amp;T):</translation>
     </message>
@@ -159,34 +135,6 @@
         <translation>メモ:</translation>
     </message>
     <message>
-        <source>Daily</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>毎週</translation>
-    </message>
-    <message>
-        <source>Bi-weekly</source>
-        <translation>隔週</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>毎月</translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation>四半期ごと</translation>
-    </message>
-    <message>
-        <source>Semi-annual</source>
-        <translation>半年ごと</translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation>毎年</translation>
-    </message>
-    <message>
         <source>Frequency:</source>
         <translation>頻度:</translation>
     </message>
@@ -226,6 +174,10 @@
     <message>
         <source>Create an account first: a recurring transaction posts into one.</source>
         <translation>先に口座を作成してください。定期取引は口座に記帳されます。</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>終了日なし</translation>
     </message>
 </context>
 <context>

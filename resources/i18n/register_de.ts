@@ -47,6 +47,10 @@
         <source>Payee / Memo</source>
         <translation>Empfänger / Notiz</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Anfangssaldo</translation>
+    </message>
 </context>
 <context>
     <name>RegisterScreen</name>

@@ -47,6 +47,10 @@
         <source>Payee / Memo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegisterScreen</name>

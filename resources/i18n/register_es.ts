@@ -47,6 +47,10 @@
         <source>Payee / Memo</source>
         <translation>Beneficiario / Nota</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
 </context>
 <context>
     <name>RegisterScreen</name>

@@ -47,6 +47,10 @@
         <source>Payee / Memo</source>
         <translation>Bénéficiaire / Mémo</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>Solde initial</translation>
+    </message>
 </context>
 <context>
     <name>RegisterScreen</name>

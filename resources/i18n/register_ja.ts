@@ -47,6 +47,10 @@
         <source>Payee / Memo</source>
         <translation>支払先 / メモ</translation>
     </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation>開始残高</translation>
+    </message>
 </context>
 <context>
     <name>RegisterScreen</name>

@@ -412,5 +412,49 @@
         <source>Total (%1)</source>
         <translation>合計 (%1)</translation>
     </message>
+    <message>
+        <source>This Month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>先月</translation>
+    </message>
+    <message>
+        <source>This Quarter</source>
+        <translation>今四半期</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>前四半期</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>昨年</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>過去 30 日</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>過去 90 日</translation>
+    </message>
+    <message>
+        <source>Last 12 Months</source>
+        <translation>過去 12 か月</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>P1: %1 %2 %3    P2: %4 %2 %5</source>
+        <translation>期間1: %1 %2 %3    期間2: %4 %2 %5</translation>
+    </message>
 </context>
 </TS>

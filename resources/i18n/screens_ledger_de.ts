@@ -313,9 +313,12 @@ Beide Seiten der Umbuchung werden gelöscht.</translation>
         <source>New Recurring</source>
         <translation>Neue wiederkehrende</translation>
     </message>
-    <message>
-        <source>(%1 due)</source>
-        <translation>(%1 fällig)</translation>
+    <message numerus="yes">
+        <source>(%n due)</source>
+        <translation>
+            <numerusform>(%n fällig)</numerusform>
+            <numerusform>(%n fällig)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete</source>

@@ -311,9 +311,12 @@ Both sides of the transfer will be deleted.</source>
         <source>New Recurring</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>(%1 due)</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>(%n due)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete</source>

@@ -313,9 +313,12 @@ Se eliminarán ambos lados de la transferencia.</translation>
         <source>New Recurring</source>
         <translation>Nueva recurrente</translation>
     </message>
-    <message>
-        <source>(%1 due)</source>
-        <translation>(%1 vencidas)</translation>
+    <message numerus="yes">
+        <source>(%n due)</source>
+        <translation>
+            <numerusform>(%n vencida)</numerusform>
+            <numerusform>(%n vencidas)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete</source>

@@ -313,9 +313,12 @@ Les deux côtés du virement seront supprimés.</translation>
         <source>New Recurring</source>
         <translation>Nouvelle récurrente</translation>
     </message>
-    <message>
-        <source>(%1 due)</source>
-        <translation>(%1 échues)</translation>
+    <message numerus="yes">
+        <source>(%n due)</source>
+        <translation>
+            <numerusform>(%n échue)</numerusform>
+            <numerusform>(%n échues)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete</source>

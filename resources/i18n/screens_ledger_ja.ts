@@ -311,9 +311,11 @@ Both sides of the transfer will be deleted.</source>
         <source>New Recurring</source>
         <translation>新しい定期取引</translation>
     </message>
-    <message>
-        <source>(%1 due)</source>
-        <translation>(期日 %1 件)</translation>
+    <message numerus="yes">
+        <source>(%n due)</source>
+        <translation>
+            <numerusform>(期日 %n 件)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete</source>

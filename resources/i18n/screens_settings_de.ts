@@ -79,14 +79,6 @@ Buchungen und wiederkehrende Buchungen mit dieser Kategorie werden ohne Kategori
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Einnahme</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Typ:</translation>
     </message>

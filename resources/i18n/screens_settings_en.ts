@@ -77,14 +77,6 @@ Transactions and recurring transactions using this category will become uncatego
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -79,14 +79,6 @@ Las transacciones y las transacciones recurrentes con esta categoría quedarán 
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Gasto</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingreso</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Tipo:</translation>
     </message>

@@ -79,14 +79,6 @@ Les opérations et les opérations récurrentes de cette catégorie deviendront 
         <translation>&amp;Nom :</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>Dépense</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Revenu</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Type :</translation>
     </message>

@@ -79,14 +79,6 @@ Transactions and recurring transactions using this category will become uncatego
         <translation>名前(&amp;N):</translation>
     </message>
     <message>
-        <source>Expense</source>
-        <translation>支出</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>収入</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>種類(&amp;T):</translation>
     </message>

@@ -486,4 +486,11 @@
         <translation>Monatsmiete</translation>
     </message>
 </context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+</context>
 </TS>

@@ -486,4 +486,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

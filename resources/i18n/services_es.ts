@@ -486,4 +486,11 @@
         <translation>Alquiler mensual</translation>
     </message>
 </context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
+    </message>
+</context>
 </TS>

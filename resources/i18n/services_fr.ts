@@ -486,4 +486,11 @@
         <translation>Loyer mensuel</translation>
     </message>
 </context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Non catégorisé</translation>
+    </message>
+</context>
 </TS>

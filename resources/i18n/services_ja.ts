@@ -486,4 +486,11 @@
         <translation>毎月の家賃</translation>
     </message>
 </context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>未分類</translation>
+    </message>
+</context>
 </TS>

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -236,8 +238,18 @@ void ThemeManagerTest::scaleChangeRefontsTaggedWidgets()
     QLabel inherited;
     QLabel explicitFont;
     explicitFont.setFont(QFont(QStringLiteral("Sans Serif"), 21));
+    // Any style sheet, even one only for a colour, fixes the font it found.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *coloured = new QLabel(QStringLiteral("Previous Balance"), &window);
+    coloured->setStyleSheet(QStringLiteral("color: gray;"));
+    layout->addWidget(coloured);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(coloured->font().pointSize(), 10);
 
     m_manager->setFontScale(150);
+    QTRY_COMPARE(coloured->font().pointSize(), 15);
     QCOMPARE(titled.font().pointSize(), 15 + 8);
     QCOMPARE(titled.font().weight(), QFont::DemiBold);
     // The application font reaches widgets without a font of their own
@@ -288,9 +300,25 @@ void ThemeManagerTest::applyFontRoleWithWeightIgnoresNull()
 
 void ThemeManagerTest::primaryButtonStyleSheetText()
 {
+    // A window made as small as it goes still shows the whole text of a
+    // button with this sheet: the sheet sets no minimum below what the text
+    // needs.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("Jetzt synchronisieren"), &window);
+    button->setStyleSheet(primaryButtonStyleSheet());
+    layout->addWidget(button);
+    layout->addWidget(new QPushButton(QStringLiteral("Vollständige Synchronisierung erzwingen"), &window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    QVERIFY2(button->width() >= button->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 of %2 px").arg(button->width()).arg(button->sizeHint().width())));
+
     QCOMPARE(primaryButtonStyleSheet(),
         QStringLiteral("QPushButton {  background-color: #00897B;  color: white;  border: none;  "
-                       "border-radius: 4px;  padding: 6px 16px;  font-weight: 600;  min-width: 80px;}"
+                       "border-radius: 4px;  padding: 6px 16px;  font-weight: 600;}"
                        "QPushButton:hover {  background-color: #00796B;}"
                        "QPushButton:pressed {  background-color: #004D40;}"));
 }
@@ -326,7 +354,7 @@ void ThemeManagerTest::configureDateEditUsesLocaleAndWeekStart()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDateEdit american;
     configureDateEdit(&american);
-    QCOMPARE(american.displayFormat(), QStringLiteral("M/d/yy"));
+    QCOMPARE(american.displayFormat(), QStringLiteral("M/d/yyyy"));
 
     QLocale::setDefault(previous);
     weekStartDay() = previousWeekStart;

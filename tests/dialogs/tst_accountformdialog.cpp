@@ -218,7 +218,7 @@ private slots:
         auto *asOf = field<QDateEdit>(&dialog, "asOfEdit");
         QVERIFY(asOf->calendarWidget());
         QCOMPARE(int(asOf->calendarWidget()->firstDayOfWeek()), weekStart);
-        QCOMPARE(asOf->displayFormat(), QLocale().dateFormat(QLocale::ShortFormat));
+        QCOMPARE(asOf->displayFormat(), QStringLiteral("M/d/yyyy"));
     }
 
     void cancelRejects()

@@ -37,6 +37,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -584,13 +586,17 @@ void TestMainWindow::dueRecurringPostedAtStart()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Auto-posted 3 recurring transaction(s)"));
     QCOMPARE(window.accountListRebuildCount(), 2);
     QCOMPARE(rowLabels(window, 0).balance->text(), formatMoney(7000, Currency::USD));
-    // The item that waits for confirmation is counted as due.
-    const QList<QLabel *> labels = window.statusBarWidgetPtr()->findChildren<QLabel *>();
-    bool dueShown = false;
-    for (QLabel *label : labels)
-        dueShown = dueShown
-            || (label->isVisibleTo(&window) && label->text().contains(QLatin1String("recurring due")));
-    QVERIFY(dueShown);
+    // The item that waits for confirmation is counted as due; the count
+    // shows once the message has gone, never under it.
+    const auto dueShown = [&window] {
+        const QList<QLabel *> labels = window.statusBarWidgetPtr()->findChildren<QLabel *>();
+        return std::any_of(labels.cbegin(), labels.cend(), [&window](const QLabel *label) {
+            return label->isVisibleTo(&window) && label->text().contains(QLatin1String("1 recurring due"));
+        });
+    };
+    QVERIFY(!dueShown());
+    window.statusBar()->clearMessage();
+    QVERIFY(dueShown());
 }
 
 void TestMainWindow::contextMenuOffersNewAccount()

@@ -430,7 +430,8 @@ void TestRegisterKeyboard::columnMenuAndReset()
 
     w.screen->resetColumnLayout();
     QVERIFY(!w.table()->isColumnHidden(RegisterColumn::Deposit));
-    QCOMPARE(w.table()->columnWidth(RegisterColumn::Payee), 250);
+    QVERIFY(!QSettings().contains(QStringLiteral("register/colWidth/2")));
+    QVERIFY(w.table()->columnWidth(RegisterColumn::Payee) != 321);
     QCOMPARE(w.model()->sortColumn(), 0);
     QCOMPARE(w.model()->sortOrder(), Qt::DescendingOrder);
     QCOMPARE(QSettings().value(QStringLiteral("register/sortColumn")).toInt(), 0);

@@ -417,7 +417,7 @@ void TestRegisterMends::hiddenColumnWidthIsNotSavedAsZero()
         QSettings().setValue(QStringLiteral("register/colHidden/1"), false);
         w.screen->applyColumnLayout();
         QCOMPARE(w.table()->columnWidth(RegisterColumn::CheckNumber), 77);
-        QCOMPARE(w.table()->columnWidth(RegisterColumn::Category), RegisterScreen::defaultColumnWidth(3));
+        QCOMPARE(w.table()->columnWidth(RegisterColumn::Category), w.screen->fittedColumnWidth(3));
     }
 }
 

@@ -29,6 +29,8 @@ private slots:
     void recurringDue();
     void progressAndTimedMessages();
     void timedMessageExpires();
+    void messageNeverSharesTheLeftSide_data();
+    void messageNeverSharesTheLeftSide();
     void applyThemeColours();
     void texts_areNeverMarkup();
 
@@ -190,6 +192,50 @@ void StatusBarTest::timedMessageExpires()
     bar.showTimedMessage(QStringLiteral("Posted 2 recurring transactions"), 50);
     QCOMPARE(bar.currentMessage(), QStringLiteral("Posted 2 recurring transactions"));
     QTRY_VERIFY_WITH_TIMEOUT(bar.currentMessage().isEmpty(), 2000);
+}
+
+void StatusBarTest::messageNeverSharesTheLeftSide_data()
+{
+    QTest::addColumn<bool>("messageBeforeShow");
+    QTest::addColumn<bool>("dueDuringMessage");
+
+    // The main window posts "Auto-posted ..." while it is being built,
+    // before it is shown; the due count may change while a message stands.
+    QTest::newRow("message, then the window is shown") << true << false;
+    QTest::newRow("due count set while a message stands") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void StatusBarTest::messageNeverSharesTheLeftSide()
+{
+    QFETCH(bool, messageBeforeShow);
+    QFETCH(bool, dueDuringMessage);
+
+    QMainWindow window;
+    auto *bar = new StatusBar(&window);
+    window.setStatusBar(bar);
+    bar->setAccountCount(4);
+    bar->setRecurringDue(2);
+    if (messageBeforeShow)
+        bar->showTimedMessage(QStringLiteral("Auto-posted 2 recurring transactions"), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!messageBeforeShow)
+        bar->showTimedMessage(QStringLiteral("Signed in"), 0);
+    if (dueDuringMessage)
+        bar->setRecurringDue(3);
+
+    QLabel *count = label(*bar, "accountCountLabel");
+    QLabel *due = label(*bar, "recurringDueLabel");
+    QVERIFY(!bar->currentMessage().isEmpty());
+    QVERIFY2(!count->isVisible(), "the account count is drawn under the message");
+    QVERIFY2(!due->isVisible(), "the due count is drawn under the message");
+
+    // When the message goes, both come back.
+    bar->clearMessage();
+    QVERIFY(count->isVisible());
+    QVERIFY(due->isVisible());
+    QCOMPARE(due->text(), dueDuringMessage ? QStringLiteral("  •  3 recurring due") : QStringLiteral("  •  2 recurring due"));
 }
 
 void StatusBarTest::applyThemeColours()

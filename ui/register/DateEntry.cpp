@@ -1,5 +1,6 @@
 #include "DateEntry.h"
 
+#include "DateText.h"
 #include "Money.h"
 
 #include <QCalendarWidget>
@@ -11,7 +12,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QWidget>
 
 QIcon calendarIcon(const QPalette &palette)
@@ -82,7 +82,7 @@ void openCalendarPopupFor(
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
     calendar->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(weekStartDay()));
-    calendar->setLocale(QLocale());
+    calendar->setLocale(interfaceLocale());
     calendar->setSelectedDate(start.isValid() ? start : QDate::currentDate());
     calendar->setGridVisible(true);
 
@@ -102,28 +102,11 @@ void openCalendarPopupFor(
 
 QDate parseTypedDate(const QString &text, const QDate &fallback)
 {
-    for (const QString &pattern : { QStringLiteral("M/d/yyyy"), QStringLiteral("MM/dd/yyyy") }) {
-        const QDate date = QDate::fromString(text, pattern);
-        if (date.isValid())
-            return date;
-    }
-
-    // Two-digit years: Qt 6.4 reads them as 1900-1999, which is wrong for
-    // every date anyone types today. Both forms ("M/d/yy", "MM/dd/yy") take
-    // one or two digits for month and day.
-    static const QRegularExpression twoDigitYear(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{2})$"));
-    const QRegularExpressionMatch match = twoDigitYear.match(text);
-    if (match.hasMatch()) {
-        const int yy = match.capturedView(3).toInt();
-        const int year = yy < 50 ? 2000 + yy : 1900 + yy;
-        const QDate date(year, match.capturedView(1).toInt(), match.capturedView(2).toInt());
-        if (date.isValid())
-            return date;
-    }
-    return fallback;
+    const QDate date = parseShortDate(text);
+    return date.isValid() ? date : fallback;
 }
 
 QString dateEntryText(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
+    return shortDateText(date);
 }

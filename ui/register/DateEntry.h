@@ -26,10 +26,12 @@ bool applyDateShortcut(const QKeyEvent *event, QDate &date);
 void openCalendarPopupFor(
     QWidget *anchor, const QDate &start, const std::function<void(const QDate &)> &onChosen);
 
-// Reads "M/d/yyyy", "MM/dd/yyyy" and the two-digit-year forms "M/d/yy" and
-// "MM/dd/yy" (00-49 mean 2000-2049, 50-99 mean 1950-1999); fallback when
-// the text names no date.
+// Reads the interface language's short date form, with one or two digits
+// for day and month and a two-digit year for 2000-2049 (00-49) or 1950-1999
+// (50-99): 3/15/2024, 03/05/24 in English. fallback when the text names no
+// date.
 QDate parseTypedDate(const QString &text, const QDate &fallback);
 
-// "M/d/yyyy" (3/7/2024) whatever the locale; empty for an invalid date.
+// The short date form of the interface language (3/7/2024 in English,
+// 07.03.2024 in German); empty for an invalid date.
 QString dateEntryText(const QDate &date);

@@ -3,9 +3,10 @@
 #include <QDate>
 #include <QLineEdit>
 
-// Single-line date entry for dialogs and screens: shows "M/d/yyyy", takes
-// typed dates and one-letter shortcut keys, opens a calendar on F4,
-// Alt+Down or its calendar icon.
+// Single-line date entry for dialogs and screens: shows the short date form
+// of the interface language (dateEntryText), takes typed dates and
+// one-letter shortcut keys, opens a calendar on F4, Alt+Down or its
+// calendar icon.
 class DateField final : public QLineEdit
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "CategoryChoice.h"
 #include "CategoryRepository.h"
 #include "FormAmount.h"
+#include "RecordNames.h"
 #include "StyleHelpers.h"
 #include "TransactionRepository.h"
 
@@ -98,6 +99,7 @@ void RecurringFormDialog::buildForm()
     m_payeeEdit = new QLineEdit(this);
     m_payeeEdit->setObjectName(QStringLiteral("payeeEdit"));
     m_payeeEdit->setPlaceholderText(tr("Start typing to search payees..."));
+    keepPlaceholderWhole(m_payeeEdit);
     m_payeeCompleter = new QCompleter(this);
     m_payeeCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     m_payeeCompleter->setFilterMode(Qt::MatchContains);
@@ -126,17 +128,14 @@ void RecurringFormDialog::buildForm()
     m_memoEdit = new QLineEdit(this);
     m_memoEdit->setObjectName(QStringLiteral("memoEdit"));
     m_memoEdit->setPlaceholderText(tr("Optional"));
+    keepPlaceholderWhole(m_memoEdit);
     form->addRow(tr("Memo:"), m_memoEdit);
 
     m_frequencyCombo = new QComboBox(this);
     m_frequencyCombo->setObjectName(QStringLiteral("frequencyCombo"));
-    m_frequencyCombo->addItem(tr("Daily"), QStringLiteral("daily"));
-    m_frequencyCombo->addItem(tr("Weekly"), QStringLiteral("weekly"));
-    m_frequencyCombo->addItem(tr("Bi-weekly"), QStringLiteral("biweekly"));
-    m_frequencyCombo->addItem(tr("Monthly"), QStringLiteral("monthly"));
-    m_frequencyCombo->addItem(tr("Quarterly"), QStringLiteral("quarterly"));
-    m_frequencyCombo->addItem(tr("Semi-annual"), QStringLiteral("semi_annual"));
-    m_frequencyCombo->addItem(tr("Annual"), QStringLiteral("annual"));
+    const QList<Frequency> frequencies = RecordNames::frequencies();
+    for (const Frequency frequency : frequencies)
+        m_frequencyCombo->addItem(RecordNames::frequency(frequency), frequencyToString(frequency));
     m_frequencyCombo->setCurrentIndex(3);
     form->addRow(tr("Frequency:"), m_frequencyCombo);
 
@@ -151,6 +150,10 @@ void RecurringFormDialog::buildForm()
     m_endDateEdit = new QDateEdit(this);
     m_endDateEdit->setObjectName(QStringLiteral("endDateEdit"));
     configureDateEdit(m_endDateEdit);
+    // Without an end date the field says so instead of showing a date: its
+    // earliest date (long before any ledger) stands for none.
+    m_endDateEdit->setSpecialValueText(tr("No end date"));
+    m_endDateEdit->setDate(m_endDateEdit->minimumDate());
     m_endDateEdit->setEnabled(false);
     endRow->addWidget(m_hasEndDateCheck);
     endRow->addWidget(m_endDateEdit, 1);
@@ -199,6 +202,8 @@ void RecurringFormDialog::onHasEndDateToggled(bool checked)
     // own initial date.
     if (checked && m_endDateEdit->date() < m_startDateEdit->date())
         m_endDateEdit->setDate(m_startDateEdit->date());
+    if (!checked)
+        m_endDateEdit->setDate(m_endDateEdit->minimumDate());
 }
 
 void RecurringFormDialog::populateAccounts()

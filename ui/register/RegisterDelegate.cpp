@@ -17,6 +17,7 @@
 #include "TransactionRepository.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,6 +70,23 @@ QStringList RegisterDelegate::payeeWords() const
             words.prepend(entry);
     }
     return words;
+}
+
+int RegisterDelegate::singleLineHeight()
+{
+    constexpr int usual = 36;
+    constexpr int padding = 16;
+    return qMax(usual, QFontMetrics(ThemeManager::scaledFont()).lineSpacing() + padding);
+}
+
+int RegisterDelegate::twoLineHeight()
+{
+    // The memo line is italic, one point below the row's font.
+    constexpr int usualMemoLine = 16;
+    QFont memo = ThemeManager::scaledFont();
+    memo.setItalic(true);
+    memo.setPointSize(qMax(memo.pointSize() - 1, 7));
+    return singleLineHeight() + qMax(usualMemoLine, QFontMetrics(memo).lineSpacing() + 2);
 }
 
 void RegisterDelegate::attachTabCompleter(
@@ -322,7 +340,7 @@ void RegisterDelegate::updateEditorGeometry(
     }
     QRect rect = option.rect;
     if (index.column() != RegisterColumn::Payee)
-        rect.setHeight(qMin(rect.height(), SingleLineHeight));
+        rect.setHeight(qMin(rect.height(), singleLineHeight()));
     editor->setGeometry(rect);
 }
 
@@ -365,7 +383,7 @@ QSize RegisterDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (m_twoLineMode)
-        size.setHeight(TwoLineHeight);
+        size.setHeight(twoLineHeight());
     return size;
 }
 
@@ -389,16 +407,16 @@ void RegisterDelegate::paint(
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     } else {
         QStyleOptionViewItem top(opt);
-        top.rect.setHeight(qMin(opt.rect.height(), SingleLineHeight));
+        top.rect.setHeight(qMin(opt.rect.height(), singleLineHeight()));
         style->drawControl(QStyle::CE_ItemViewItem, &top, painter, widget);
-        if (opt.rect.height() > SingleLineHeight)
-            painter->fillRect(QRect(opt.rect.left(), opt.rect.top() + SingleLineHeight, opt.rect.width(),
-                                  opt.rect.height() - SingleLineHeight),
+        if (opt.rect.height() > singleLineHeight())
+            painter->fillRect(QRect(opt.rect.left(), opt.rect.top() + singleLineHeight(), opt.rect.width(),
+                                  opt.rect.height() - singleLineHeight()),
                 plain);
     }
 
     const QRect textRect = option.rect.adjusted(4, 0, -4, 0);
-    const QRect firstLine(textRect.left(), textRect.top(), textRect.width(), SingleLineHeight);
+    const QRect firstLine(textRect.left(), textRect.top(), textRect.width(), singleLineHeight());
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (column == RegisterColumn::Payment || column == RegisterColumn::Deposit
         || column == RegisterColumn::Balance)
@@ -429,11 +447,13 @@ void RegisterDelegate::paint(
     }
     painter->setPen(pen);
     painter->setFont(opt.font);
-    painter->drawText(firstLine, int(horizontal | Qt::AlignVCenter), display);
+    // Cut as the one-line rows cut: with an ellipsis, inside the cell.
+    painter->drawText(firstLine, int(horizontal | Qt::AlignVCenter),
+        QFontMetrics(opt.font).elidedText(display, opt.textElideMode, firstLine.width()));
 
     const QString memo = index.sibling(index.row(), RegisterColumn::Memo).data(Qt::DisplayRole).toString();
     if (!memo.isEmpty() && (column == RegisterColumn::Payee || column == RegisterColumn::Category)
-        && option.rect.height() > SingleLineHeight) {
+        && option.rect.height() > singleLineHeight()) {
         QFont memoFont = opt.font;
         memoFont.setItalic(true);
         if (memoFont.pointSize() > 0)
@@ -441,8 +461,8 @@ void RegisterDelegate::paint(
         painter->setFont(memoFont);
         painter->setPen(
             selected ? opt.palette.color(QPalette::HighlightedText) : QColor(QStringLiteral("#6E8A7E")));
-        QRect secondLine(textRect.left(), textRect.top() + SingleLineHeight, textRect.width(),
-            textRect.height() - SingleLineHeight);
+        QRect secondLine(textRect.left(), textRect.top() + singleLineHeight(), textRect.width(),
+            textRect.height() - singleLineHeight());
         if (column == RegisterColumn::Category) {
             const QTableView *table = nullptr;
             for (const QWidget *w = widget; w && !table; w = w->parentWidget())
@@ -456,7 +476,8 @@ void RegisterDelegate::paint(
                 painter->setClipping(false);
             }
         }
-        painter->drawText(secondLine, int(Qt::AlignLeft | Qt::AlignVCenter), memo);
+        painter->drawText(secondLine, int(Qt::AlignLeft | Qt::AlignVCenter),
+            QFontMetrics(memoFont).elidedText(memo, opt.textElideMode, secondLine.width()));
     }
     painter->restore();
 }

@@ -16,8 +16,11 @@ class RegisterDelegate final : public QStyledItemDelegate
     Q_DISABLE_COPY_MOVE(RegisterDelegate)
 
 public:
-    static constexpr int SingleLineHeight = 36;
-    static constexpr int TwoLineHeight = 52;
+    // Row heights at the current font scale: 36 and 52 pixels at the usual
+    // sizes, more when the text needs it. The first line of a two-line row
+    // is a single line's height.
+    static int singleLineHeight();
+    static int twoLineHeight();
 
     // appState is not owned.
     RegisterDelegate(AppState *appState, QObject *parent = nullptr);

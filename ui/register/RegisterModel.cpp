@@ -275,7 +275,7 @@ QVariant RegisterModel::storedData(const RegisterEntry &entry, int column, int r
         case RegisterColumn::CheckNumber:
             return t.checkNumber;
         case RegisterColumn::Payee:
-            return t.payee;
+            return shownPayee(t);
         case RegisterColumn::Category:
             if (role == Qt::DisplayRole && t.isSplit)
                 return splitText();
@@ -442,6 +442,13 @@ void RegisterModel::updateEntries(const std::function<void(QList<RegisterEntry> 
     endResetModel();
 }
 
+QString RegisterModel::shownPayee(const Transaction &t)
+{
+    // The opening row is made from the account's starting balance, not
+    // stored: it is named in the interface language.
+    return t.id.isEmpty() ? tr("Opening Balance") : t.payee;
+}
+
 void RegisterModel::clearEditBuffer()
 {
     editDate = lastDate.isEmpty() ? registerDateText(QDate::currentDate()) : lastDate;
@@ -460,7 +467,7 @@ void RegisterModel::loadEditBuffer(const Transaction &t, const QString &category
 {
     editDate = registerDateText(t.date);
     editCheckNumber = t.checkNumber;
-    editPayee = t.payee;
+    editPayee = shownPayee(t);
     editMemo = t.memo;
     editCategory = categoryName;
     editCategoryId = t.categoryId;

@@ -115,6 +115,8 @@ public:
     static QColor paymentColor();
     static QColor depositColor();
     static QString splitText();
+    // The payee a row shows: the stored one, or the opening row's own name.
+    static QString shownPayee(const Transaction &t);
 
     // The edit buffer; the delegate and the register screen write it directly.
     QString editDate;

@@ -19,6 +19,7 @@
 #include "RegisterWriter.h"
 #include "SmartDateEdit.h"
 #include "StyleHelpers.h"
+#include "ThemeManager.h"
 #include "TransactionRepository.h"
 
 #include <QAction>
@@ -43,22 +44,6 @@
 #include "RecurringFormDialog.h"
 #include "TransactionDetailsDialog.h"
 #include "TransactionFormDialog.h"
-
-namespace {
-
-constexpr int kDefaultWidths[RegisterColumn::Count] = { 130, 60, 250, 180, 180, 100, 100, 35, 110 };
-
-QString widthKey(int column)
-{
-    return QStringLiteral("register/colWidth/%1").arg(column);
-}
-
-QString hiddenKey(int column)
-{
-    return QStringLiteral("register/colHidden/%1").arg(column);
-}
-
-} // namespace
 
 RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(parent), m_appState(appState)
 {
@@ -114,7 +99,7 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
     m_table->verticalHeader()->hide();
     // Uniform rows: the header never measures a row, whatever the count.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(RegisterDelegate::SingleLineHeight);
+    m_table->verticalHeader()->setDefaultSectionSize(RegisterDelegate::singleLineHeight());
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
@@ -135,7 +120,21 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
     // keep what the open editor holds first.
     connect(columns, &QHeaderView::sectionPressed, this, [this]() { commitEditorData(); });
     connect(m_model, &RegisterModel::sortChanged, this, &RegisterScreen::saveSortSettings);
+    // A view showing its last rows keeps showing them when it gets shorter
+    // over the same rows (a larger font, a sideways scrollbar): the entry row
+    // at the foot stays whole. New or fewer rows place the view themselves.
+    QScrollBar *rows = m_table->verticalScrollBar();
+    connect(rows, &QScrollBar::valueChanged, this, [this, rows](int value) {
+        m_rowsAtEnd = value >= rows->maximum();
+        m_rowsAtEndCount = m_model->rowCount();
+    });
+    connect(rows, &QScrollBar::rangeChanged, this, [this, rows](int, int maximum) {
+        if (m_rowsAtEnd && m_rowsAtEndCount == m_model->rowCount() && rows->value() < maximum)
+            rows->setValue(maximum);
+    });
     applyColumnLayout();
+    if (ThemeManager *theme = m_appState->themeManager())
+        connect(theme, &ThemeManager::fontScaleChanged, this, &RegisterScreen::onFontScaleChanged);
     if (PreferencesRepository *prefs = m_appState->preferencesRepository())
         connect(prefs, &PreferencesRepository::changed, this, &RegisterScreen::onPreferenceChanged);
     connect(m_table, &QWidget::customContextMenuRequested, this, &RegisterScreen::onContextMenu);
@@ -172,11 +171,6 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
 RegisterScreen::~RegisterScreen()
 {
     m_table->setScreen(nullptr);
-}
-
-int RegisterScreen::defaultColumnWidth(int column)
-{
-    return column >= 0 && column < RegisterColumn::Count ? kDefaultWidths[column] : 100;
 }
 
 // ---------------------------------------------------------------------------
@@ -544,112 +538,6 @@ void RegisterScreen::onContextMenu(const QPoint &pos)
     for (QAction *action : actions)
         action->setShortcutVisibleInContextMenu(true);
     menu.exec(m_table->viewport()->mapToGlobal(pos));
-}
-
-void RegisterScreen::showHeaderContextMenu(const QPoint &pos)
-{
-    QMenu menu(this);
-    menu.addSection(tr("Show columns"));
-    for (int column = 0; column < RegisterColumn::Count; ++column) {
-        QAction *action = menu.addAction(m_model->headerData(column, Qt::Horizontal).toString());
-        action->setCheckable(true);
-        action->setChecked(!m_table->isColumnHidden(column));
-        const bool fixed = column == RegisterColumn::Date || column == RegisterColumn::Balance
-            || (column == RegisterColumn::Memo && m_model->twoLineMode());
-        action->setEnabled(!fixed);
-        connect(action, &QAction::toggled, this, [this, column](bool visible) {
-            m_table->setColumnHidden(column, !visible);
-            if (visible && m_table->columnWidth(column) <= 0)
-                m_table->setColumnWidth(column, defaultColumnWidth(column));
-            QSettings().setValue(hiddenKey(column), !visible);
-        });
-    }
-    menu.addSeparator();
-    menu.addAction(tr("Reset register layout"), this, &RegisterScreen::resetColumnLayout);
-    menu.exec(m_table->horizontalHeader()->mapToGlobal(pos));
-}
-
-// ---------------------------------------------------------------------------
-// Layout
-
-void RegisterScreen::applyTwoLineMode(bool on)
-{
-    m_delegate->setTwoLineMode(on);
-    if (on)
-        m_table->setColumnHidden(RegisterColumn::Memo, true);
-    else
-        m_table->setColumnHidden(
-            RegisterColumn::Memo, QSettings().value(hiddenKey(RegisterColumn::Memo), false).toBool());
-    m_model->setTwoLineMode(on);
-    emit m_model->headerDataChanged(Qt::Horizontal, RegisterColumn::Payee, RegisterColumn::Payee);
-    m_table->verticalHeader()->setDefaultSectionSize(
-        on ? RegisterDelegate::TwoLineHeight : RegisterDelegate::SingleLineHeight);
-    m_table->viewport()->update();
-}
-
-void RegisterScreen::applyColumnLayout()
-{
-    QSettings settings;
-    m_applyingLayout = true;
-    for (int column = 0; column < RegisterColumn::Count; ++column) {
-        int width = settings.value(widthKey(column), defaultColumnWidth(column)).toInt();
-        // A width of 0 is what a hidden section reports; never restore it.
-        if (width < m_table->horizontalHeader()->minimumSectionSize())
-            width = defaultColumnWidth(column);
-        m_table->setColumnWidth(column, width);
-    }
-    for (int column = 0; column < RegisterColumn::Count; ++column) {
-        bool hidden = settings.value(hiddenKey(column), false).toBool();
-        if (column == RegisterColumn::Date || column == RegisterColumn::Balance)
-            hidden = false;
-        if (column == RegisterColumn::Memo && m_model->twoLineMode())
-            hidden = true;
-        m_table->setColumnHidden(column, hidden);
-    }
-    m_applyingLayout = false;
-
-    int column = RegisterColumn::Date;
-    Qt::SortOrder order = Qt::AscendingOrder;
-    if (!settings.contains(QStringLiteral("register/sortColumn"))) {
-        PreferencesRepository *prefs = m_appState->preferencesRepository();
-        if (prefs && prefs->boolValue(QStringLiteral("registerNewestFirst"), false))
-            order = Qt::DescendingOrder;
-    } else {
-        column = settings.value(QStringLiteral("register/sortColumn")).toInt();
-        if (column < 0 || column >= RegisterColumn::Count)
-            column = RegisterColumn::Date;
-        order = settings.value(QStringLiteral("register/sortOrder"), 0).toInt() == 1 ? Qt::DescendingOrder
-                                                                                     : Qt::AscendingOrder;
-    }
-    sortTable(column, order);
-}
-
-void RegisterScreen::sortTable(int column, Qt::SortOrder order)
-{
-    commitEditorData();
-    m_table->sortByColumn(column, order);
-}
-
-void RegisterScreen::resetColumnLayout()
-{
-    QSettings().remove(QStringLiteral("register"));
-    applyColumnLayout();
-}
-
-void RegisterScreen::saveSortSettings(int column, Qt::SortOrder order)
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("register/sortColumn"), column);
-    settings.setValue(QStringLiteral("register/sortOrder"), int(order));
-}
-
-void RegisterScreen::onSectionResized(int logicalIndex, int oldSize, int newSize)
-{
-    Q_UNUSED(oldSize)
-    // Hiding a column resizes it to 0; that is not a width to keep.
-    if (m_applyingLayout || newSize <= 0)
-        return;
-    QSettings().setValue(widthKey(logicalIndex), newSize);
 }
 
 void RegisterScreen::onPreferenceChanged(const QString &key)

@@ -76,8 +76,12 @@ public:
     RegisterDelegate *delegate() const { return m_delegate; }
     RegisterTableView *table() const { return m_table; }
 
-    // Default widths of columns 0 to 8.
-    static int defaultColumnWidth(int column);
+    // The width a column takes unless the user sized it: its header and
+    // what its cells show, at the current fonts.
+    int fittedColumnWidth(int column) const;
+    // Sizes the columns to the view: every column the user did not size
+    // gets its fitted width, payee and memo share what is left.
+    void fitColumns();
 
 public slots:
     void onContextMenu(const QPoint &pos);
@@ -162,6 +166,8 @@ private:
     void onClicked(const QModelIndex &index);
     void onDoubleClicked(const QModelIndex &index);
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
+    void onFontScaleChanged();
+    void applyRowHeight();
     void onPreferenceChanged(const QString &key);
     bool isSplitAmountCell(const QModelIndex &index) const;
     bool isOpeningRow(int row) const;
@@ -199,6 +205,9 @@ private:
     AppState *m_appState;
     QString m_accountId;
     bool m_applyingLayout = false;
+    // Whether the view showed its last rows, and how many rows there were.
+    bool m_rowsAtEnd = false;
+    int m_rowsAtEndCount = 0;
     // Above 0 while the screen writes or asks, so that a reload does not
     // clear the entry (or the row being written) before the write is done.
     int m_refreshHold = 0;

@@ -16,6 +16,9 @@ using PayeeMemoEditor::containerOf;
 
 bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    // The columns follow the width of the view.
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
     auto *widget = qobject_cast<QWidget *>(watched);
     const bool inTable
         = widget && (widget == m_table || widget == m_table->viewport() || m_table->isAncestorOf(widget));

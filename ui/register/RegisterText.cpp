@@ -1,25 +1,18 @@
 #include "RegisterText.h"
 
+#include "DateText.h"
 #include "Money.h"
 
 #include <QRegularExpression>
 
 QDate parseRegisterDate(const QString &text)
 {
-    // Month and day of one or two digits, a year of four or two digits.
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2})$"));
-    const QRegularExpressionMatch match = shape.match(text.trimmed());
-    if (!match.hasMatch())
-        return QDate();
-    int year = match.captured(3).toInt();
-    if (match.capturedLength(3) == 2)
-        year += year < 50 ? 2000 : 1900;
-    return QDate(year, match.captured(1).toInt(), match.captured(2).toInt());
+    return parseShortDate(text.trimmed());
 }
 
 QString registerDateText(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
+    return shortDateText(date);
 }
 
 QString registerAmountText(qint64 amount, Currency currency)

@@ -9,12 +9,13 @@
 // and how stored amounts are written back. Amounts are minor units of the
 // register's currency: cents, or whole yen for JPY.
 
-// Reads "M/d/yyyy", "MM/dd/yyyy", "M/d/yy" and "MM/dd/yy". A two-digit year
-// means 2000-2049 for 00-49 and 1950-1999 for 50-99. Invalid when no form
-// fits.
+// Reads the interface language's short date form (3/7/2024 or 03/07/24 in
+// English, 07.03.2024 in German), leading and trailing blanks ignored. A
+// two-digit year means 2000-2049 for 00-49 and 1950-1999 for 50-99. Invalid
+// when the text names no date.
 QDate parseRegisterDate(const QString &text);
 
-// "M/d/yyyy", the register's date text.
+// The register's date text: the short date form of the interface language.
 QString registerDateText(const QDate &date);
 
 // The register's amount text for a currency: grouped digits, no symbol,

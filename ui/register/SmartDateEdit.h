@@ -21,7 +21,7 @@ public:
     // The date the text names, or an invalid date when it names none
     // (2/31/2026, letters, an empty cell).
     QDate typedDate() const;
-    // Redraws "M/d/yyyy" and selects it all.
+    // Redraws the date in the short date form and selects it all.
     void updateText();
 
 public slots:

@@ -1,6 +1,7 @@
 #include "TransactionDetailsDialog.h"
 
 #include "AccountRepository.h"
+#include "DateText.h"
 #include "AppState.h"
 #include "Category.h"
 #include "CategoryRepository.h"
@@ -59,7 +60,7 @@ QString formatTimestamp(const QDateTime &timestamp)
 {
     if (!timestamp.isValid())
         return QStringLiteral("\u2014");
-    return QLocale().toString(timestamp.toLocalTime(), QLocale::LongFormat);
+    return interfaceLocale().toString(timestamp.toLocalTime(), QLocale::LongFormat);
 }
 
 QFrame *makeSunkenLine(QWidget *parent)
@@ -116,7 +117,7 @@ void TransactionDetailsDialog::buildContent()
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     layout->addLayout(form);
 
-    const QLocale locale;
+    const QLocale locale = interfaceLocale();
     QLabel *dateLabel = makeValueLabel(
         m_transaction.date.isValid() ? locale.toString(m_transaction.date, QLocale::LongFormat) : QString(),
         false, false, this);

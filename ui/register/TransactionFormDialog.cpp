@@ -10,6 +10,7 @@
 #include "SmartAmountField.h"
 #include "SplitEditorDialog.h"
 #include "SplitLineRepository.h"
+#include "StyleHelpers.h"
 #include "TransactionRepository.h"
 
 #include <QCheckBox>
@@ -119,6 +120,7 @@ void TransactionFormDialog::buildForm()
     m_payeeEdit = new QLineEdit(this);
     m_payeeEdit->setObjectName(QStringLiteral("payeeEdit"));
     m_payeeEdit->setPlaceholderText(tr("Start typing to search payees..."));
+    keepPlaceholderWhole(m_payeeEdit);
     QStringList payees;
     if (m_appState && m_appState->transactionRepository())
         payees = m_appState->transactionRepository()->payeesForAccount(m_accountId);
@@ -166,11 +168,13 @@ void TransactionFormDialog::buildForm()
     m_memoEdit = new QLineEdit(this);
     m_memoEdit->setObjectName(QStringLiteral("memoEdit"));
     m_memoEdit->setPlaceholderText(tr("Optional"));
+    keepPlaceholderWhole(m_memoEdit);
     form->addRow(tr("Memo:"), m_memoEdit);
 
     m_checkNumberEdit = new QLineEdit(this);
     m_checkNumberEdit->setObjectName(QStringLiteral("checkNumberEdit"));
     m_checkNumberEdit->setPlaceholderText(tr("Optional"));
+    keepPlaceholderWhole(m_checkNumberEdit);
     form->addRow(tr("Check #:"), m_checkNumberEdit);
 
     m_clearedCheck = new QCheckBox(tr("Cleared"), this);

@@ -5,6 +5,7 @@
 #include "CategoryFormDialog.h"
 #include "CategoryRepository.h"
 #include "CategoryTreeModel.h"
+#include "ColumnFit.h"
 #include "FontRole.h"
 #include "StyleHelpers.h"
 
@@ -35,6 +36,7 @@ CategoriesScreen::CategoriesScreen(AppState *appState, QWidget *parent) : QWidge
     searchEdit->setPlaceholderText(tr("Search categories..."));
     searchEdit->setClearButtonEnabled(true);
     searchEdit->setMaximumWidth(280);
+    keepPlaceholderWhole(searchEdit);
     header->addWidget(searchEdit);
     auto *newButton = new QPushButton(tr("+ New Category"), this);
     newButton->setObjectName(QStringLiteral("newCategoryButton"));
@@ -62,7 +64,7 @@ CategoriesScreen::CategoriesScreen(AppState *appState, QWidget *parent) : QWidge
     treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     treeView->setSortingEnabled(true);
     treeView->sortByColumn(0, Qt::AscendingOrder);
-    treeView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    new ColumnFit(treeView, { 0 });
     layout->addWidget(treeView, 1);
 
     connect(searchEdit, &QLineEdit::textChanged, this, &CategoriesScreen::onSearchTextChanged);

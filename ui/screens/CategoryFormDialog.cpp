@@ -1,5 +1,7 @@
 #include "CategoryFormDialog.h"
 
+#include "RecordNames.h"
+#include "StyleHelpers.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -44,13 +46,14 @@ void CategoryFormDialog::buildUi(const QString &parentName)
 
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setPlaceholderText(tr("Category name"));
+    keepPlaceholderWhole(nameEdit);
     form->addRow(tr("&Name:"), nameEdit);
 
     typeCombo = new QComboBox(this);
 
     typeCombo->setObjectName(QStringLiteral("typeCombo"));
-    typeCombo->addItem(tr("Expense"), QStringLiteral("expense"));
-    typeCombo->addItem(tr("Income"), QStringLiteral("income"));
+    typeCombo->addItem(RecordNames::categoryType(CategoryType::Expense), categoryTypeToString(CategoryType::Expense));
+    typeCombo->addItem(RecordNames::categoryType(CategoryType::Income), categoryTypeToString(CategoryType::Income));
     form->addRow(tr("&Type:"), typeCombo);
 
     taxRelevantCheck = new QCheckBox(tr("Tax-relevant"), this);
@@ -65,6 +68,7 @@ void CategoryFormDialog::buildUi(const QString &parentName)
     taxCategoryEdit = new QLineEdit(this);
     taxCategoryEdit->setObjectName(QStringLiteral("taxCategoryEdit"));
     taxCategoryEdit->setPlaceholderText(tr("e.g. charitable_contributions, mortgage_interest"));
+    keepPlaceholderWhole(taxCategoryEdit);
     taxCategoryLabel->setBuddy(taxCategoryEdit);
     form->addRow(taxCategoryLabel, taxCategoryEdit);
 

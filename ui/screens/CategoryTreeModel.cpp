@@ -1,6 +1,7 @@
 #include "CategoryTreeModel.h"
 
 #include "CategoryNode.h"
+#include "RecordNames.h"
 
 #include <QBrush>
 #include <QColor>
@@ -143,7 +144,7 @@ QVariant CategoryTreeModel::data(const QModelIndex &index, int role) const
         case 0:
             return category.name;
         case 1:
-            return categoryTypeToString(category.type);
+            return RecordNames::categoryType(category.type);
         case 2:
             return category.isTaxRelevant ? category.taxCategory : QString();
         default:

@@ -1,6 +1,8 @@
 #include "ReconciliationHistoryScreen.h"
 
 #include "Account.h"
+#include "ColumnFit.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "LedgerScreenColors.h"
@@ -37,11 +39,7 @@ ReconciliationHistoryScreen::ReconciliationHistoryScreen(AppState *appState, QWi
     m_table->setObjectName(QStringLiteral("historyTable"));
     m_table->setHorizontalHeaderLabels(
         { tr("Statement Date"), tr("Statement Balance"), tr("Reconciled Balance"), tr("Completed") });
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    new ColumnFit(m_table, { 1, 2 });
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,8 +83,6 @@ void ReconciliationHistoryScreen::refresh()
     m_table->show();
     m_emptyLabel->hide();
 
-    // Dates are shown in English month abbreviations whatever the UI language.
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     const Currency currency = account ? account->currency : Currency::USD;
     const QColor negative(LedgerScreenColors::negative());
     const auto moneyItem = [&](qint64 amount) {
@@ -101,11 +97,10 @@ void ReconciliationHistoryScreen::refresh()
     for (int row = 0; row < rows.size(); ++row) {
         const Reconciliation &entry = rows.at(row);
         m_table->setItem(row, 0,
-            new QTableWidgetItem(english.toString(entry.statementDate, QStringLiteral("MMM d, yyyy"))));
+            new QTableWidgetItem(shortDateText(entry.statementDate)));
         m_table->setItem(row, 1, moneyItem(entry.statementBalance));
         m_table->setItem(row, 2, moneyItem(entry.reconciledBalance));
-        const QString completed
-            = english.toString(entry.completedAt.toLocalTime(), QStringLiteral("MMM d, yyyy h:mm ap"));
+        const QString completed = shortDateTimeText(entry.completedAt.toLocalTime());
         m_table->setItem(row, 3, new QTableWidgetItem(completed));
     }
 }

@@ -1,6 +1,8 @@
 #include "ReconciliationScreen.h"
 
 #include "Account.h"
+#include "ColumnFit.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Database.h"
@@ -92,9 +94,14 @@ ReconciliationScreen::ReconciliationScreen(AppState *appState, QWidget *parent)
 QWidget *ReconciliationScreen::buildLeftPane()
 {
     auto *pane = new QWidget(this);
-    pane->setFixedWidth(310);
+    pane->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(16, 16, 16, 16);
+    // 310 pixels, or what its labels and figures need in a longer language or
+    // a larger font: the layout, not a fixed minimum, keeps the pane wide
+    // enough, also after a font change.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addStrut(310 - 2 * 16);
 
     auto *title = new QLabel(tr("Reconcile Account"), pane);
     applyFontRoleWithWeight(title, 3, 700);
@@ -197,14 +204,9 @@ QWidget *ReconciliationScreen::buildRightPane()
     m_table = new QTableWidget(0, 5, pane);
     m_table->setObjectName(QStringLiteral("reconcileTable"));
     m_table->setHorizontalHeaderLabels({ QString(), tr("Date"), tr("Payee"), tr("Amount"), tr("Clr") });
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->resizeSection(0, 30);
-    header->setSectionResizeMode(1, QHeaderView::Interactive);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionResizeMode(3, QHeaderView::Fixed);
-    header->resizeSection(3, 100);
-    header->setSectionResizeMode(4, QHeaderView::Interactive);
+    // The payee takes what the mark, the date, the amount and the cleared
+    // state leave.
+    new ColumnFit(m_table, { 2 });
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -301,7 +303,7 @@ void ReconciliationScreen::reload()
         m_table->setCellWidget(row, kCheckColumn, check);
 
         m_table->setItem(
-            row, 1, new QTableWidgetItem(transaction.date.toString(QStringLiteral("MM/dd/yyyy"))));
+            row, 1, new QTableWidgetItem(shortDateText(transaction.date)));
         m_table->setItem(row, 2, new QTableWidgetItem(transaction.payee));
         auto *amount = new QTableWidgetItem(formatMoney(transaction.amount, m_currency));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

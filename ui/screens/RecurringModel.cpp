@@ -1,9 +1,11 @@
 #include "RecurringModel.h"
 
 #include "Account.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "LedgerScreenColors.h"
 #include "Money.h"
+#include "RecordNames.h"
 
 #include <QColor>
 #include <QDate>
@@ -65,9 +67,9 @@ QVariant RecurringModel::data(const QModelIndex &index, int role) const
         case 2:
             return formatMoney(item.amount, accountInfo(item.accountId).currency);
         case 3:
-            return frequencyToString(item.frequency);
+            return RecordNames::frequency(item.frequency);
         case 4:
-            return QLocale().toString(item.nextDueDate, QLocale::ShortFormat);
+            return shortDateText(item.nextDueDate);
         case 5:
             return item.autoPost ? tr("Yes") : tr("No");
         case 6:

@@ -1,6 +1,7 @@
 #include "RecurringScreen.h"
 
 #include "AppState.h"
+#include "ColumnFit.h"
 #include "RecurringFormDialog.h"
 #include "RecurringModel.h"
 #include "RecurringRepository.h"
@@ -50,7 +51,8 @@ RecurringScreen::RecurringScreen(AppState *appState, QWidget *parent) : QWidget(
     m_view->verticalHeader()->hide();
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Payee takes what the other columns leave.
+    new ColumnFit(m_view, { 1 });
     layout->addWidget(m_view, 1);
 
     connect(confirmAll, &QPushButton::clicked, this, &RecurringScreen::confirmAllDue);
@@ -65,16 +67,11 @@ RecurringScreen::RecurringScreen(AppState *appState, QWidget *parent) : QWidget(
 void RecurringScreen::refresh()
 {
     m_model->setItems(m_appState->recurringService()->allRecurring());
-    // Fit the fixed-width columns to their texts; Payee takes what is left.
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        if (column != 1)
-            m_view->resizeColumnToContents(column);
-    }
     const int due = m_appState->recurringService()->pendingCount();
     if (due <= 0) {
         m_dueLabel->clear();
     } else {
-        m_dueLabel->setText(tr("(%1 due)").arg(due));
+        m_dueLabel->setText(tr("(%n due)", nullptr, due));
         m_dueLabel->setStyleSheet(QStringLiteral("color: #008800;"));
     }
 }

@@ -1,11 +1,14 @@
 #include "ReportsScreen.h"
 
 #include "Account.h"
+#include "ColumnFit.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "CategoryRepository.h"
 #include "DataFileDialogs.h"
 #include "Money.h"
+#include "RecordNames.h"
 #include "ReportService.h"
 #include "StyleHelpers.h"
 #include "TransactionRepository.h"
@@ -34,11 +37,6 @@ namespace {
 const QString rangeStyle = QStringLiteral("color: %1;").arg(QStringLiteral("#6E8A7E"));
 const QString enDash = QStringLiteral("\u2013");
 
-QString shortDate(const QDate &date)
-{
-    return QLocale::system().toString(date, QLocale::ShortFormat);
-}
-
 QDate quarterStart(const QDate &today)
 {
     return QDate(today.year(), ((today.month() - 1) / 3) * 3 + 1, 1);
@@ -66,21 +64,6 @@ QTableWidgetItem *moneyCell(qint64 amount, Currency currency)
     return numberCell(formatMoney(amount, currency));
 }
 
-QString accountTypeText(const QString &stored)
-{
-    if (stored == QLatin1String("checking"))
-        return QStringLiteral("Checking");
-    if (stored == QLatin1String("savings"))
-        return QStringLiteral("Savings");
-    if (stored == QLatin1String("credit_card"))
-        return QStringLiteral("Credit Card");
-    if (stored == QLatin1String("cash"))
-        return QStringLiteral("Cash");
-    if (stored == QLatin1String("investment"))
-        return QStringLiteral("Investment");
-    return QStringLiteral("Other");
-}
-
 } // namespace
 
 ReportsScreen::ReportsScreen(AppState *state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -99,13 +82,13 @@ ReportsScreen::ReportsScreen(AppState *state, QWidget *parent) : QWidget(parent)
     filters->addWidget(new QLabel(tr("Account:"), this));
     m_accountFilter = new QComboBox(this);
     m_accountFilter->setObjectName(QStringLiteral("accountFilter"));
-    m_accountFilter->setMinimumWidth(140);
+    keepComboWhole(m_accountFilter);
     filters->addWidget(m_accountFilter);
     filters->addSpacing(12);
     filters->addWidget(new QLabel(tr("Period:"), this));
     m_periodCombo = new QComboBox(this);
     m_periodCombo->setObjectName(QStringLiteral("periodCombo"));
-    m_periodCombo->setMinimumWidth(130);
+    keepComboWhole(m_periodCombo);
     const QList<DatePreset> presets = datePresets();
     for (const DatePreset &preset : presets)
         m_periodCombo->addItem(preset.label);
@@ -188,7 +171,8 @@ QTableWidget *ReportsScreen::makeReportTable(const QStringList &headers)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The first column takes the room the figures leave.
+    new ColumnFit(table, { 0 });
     table->setShowGrid(false);
     table->verticalHeader()->setDefaultSectionSize(36);
     return table;
@@ -205,6 +189,7 @@ QWidget *ReportsScreen::buildYearOverYearTab()
     row->addWidget(new QLabel(tr("Compare:"), tab));
     m_compareCombo = new QComboBox(tab);
     m_compareCombo->setObjectName(QStringLiteral("compareCombo"));
+    keepComboWhole(m_compareCombo);
     m_compareCombo->addItems({ tr("This Year vs Last Year"), tr("Last Year vs Year Before"),
         tr("This Quarter vs Last Quarter"), tr("Custom") });
     row->addWidget(m_compareCombo);
@@ -253,17 +238,17 @@ QList<ReportsScreen::DatePreset> ReportsScreen::datePresets(const QDate &today)
     const QDate monthStart(today.year(), today.month(), 1);
     const QDate quarter = quarterStart(today);
     return {
-        { QStringLiteral("This Month"), monthStart, today },
-        { QStringLiteral("Last Month"), monthStart.addMonths(-1), monthStart.addDays(-1) },
-        { QStringLiteral("This Quarter"), quarter, today },
-        { QStringLiteral("Last Quarter"), quarter.addMonths(-3), quarter.addDays(-1) },
-        { QStringLiteral("This Year"), QDate(today.year(), 1, 1), today },
-        { QStringLiteral("Last Year"), QDate(today.year() - 1, 1, 1), QDate(today.year() - 1, 12, 31) },
-        { QStringLiteral("Last 30 Days"), today.addDays(-30), today },
-        { QStringLiteral("Last 90 Days"), today.addDays(-90), today },
-        { QStringLiteral("Last 12 Months"), today.addYears(-1), today },
-        { QStringLiteral("All Time"), QDate(2000, 1, 1), today },
-        { QStringLiteral("Custom"), QDate(), QDate() },
+        { tr("This Month"), monthStart, today },
+        { tr("Last Month"), monthStart.addMonths(-1), monthStart.addDays(-1) },
+        { tr("This Quarter"), quarter, today },
+        { tr("Last Quarter"), quarter.addMonths(-3), quarter.addDays(-1) },
+        { tr("This Year"), QDate(today.year(), 1, 1), today },
+        { tr("Last Year"), QDate(today.year() - 1, 1, 1), QDate(today.year() - 1, 12, 31) },
+        { tr("Last 30 Days"), today.addDays(-30), today },
+        { tr("Last 90 Days"), today.addDays(-90), today },
+        { tr("Last 12 Months"), today.addYears(-1), today },
+        { tr("All Time"), QDate(2000, 1, 1), today },
+        { tr("Custom"), QDate(), QDate() },
     };
 }
 
@@ -328,7 +313,8 @@ void ReportsScreen::applyDatePreset(int index)
     if (index < 0 || index >= presets.size())
         return;
     const DatePreset &preset = presets.at(index);
-    const bool custom = preset.label == QLatin1String("Custom");
+    // The custom period is the last choice, the one without dates.
+    const bool custom = !preset.from.isValid();
     m_fromEdit->setVisible(custom);
     m_toEdit->setVisible(custom);
     m_rangeLabel->setVisible(!custom);
@@ -340,7 +326,7 @@ void ReportsScreen::applyDatePreset(int index)
     m_toEdit->setDate(preset.to);
     m_updating = wasUpdating;
     m_rangeLabel->setText(
-        QStringLiteral("%1 %2 %3").arg(shortDate(preset.from), enDash, shortDate(preset.to)));
+        QStringLiteral("%1 %2 %3").arg(shortDateText(preset.from), enDash, shortDateText(preset.to)));
 }
 
 void ReportsScreen::applyComparePreset(int index)
@@ -381,9 +367,10 @@ void ReportsScreen::applyComparePresetAsOf(int index, const QDate &today)
             runReport();
         return;
     }
-    m_compareRangeLabel->setText(QStringLiteral("P1: %1 %2 %3    P2: %4 %2 %5")
-                                     .arg(shortDate(m_p1From->date()), enDash, shortDate(m_p1To->date()),
-                                         shortDate(m_p2From->date()), shortDate(m_p2To->date())));
+    //: The two periods compared: P1 and P2 stand for Period 1 and Period 2.
+    m_compareRangeLabel->setText(tr("P1: %1 %2 %3    P2: %4 %2 %5")
+                                     .arg(shortDateText(m_p1From->date()), enDash, shortDateText(m_p1To->date()),
+                                         shortDateText(m_p2From->date()), shortDateText(m_p2To->date())));
     m_updating = wasUpdating;
     if (!m_updating)
         runReport();
@@ -486,7 +473,7 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             t->setItem(i, 0, textCell(rows.at(i).name));
-            t->setItem(i, 1, textCell(accountTypeText(rows.at(i).accountType)));
+            t->setItem(i, 1, textCell(RecordNames::accountType(rows.at(i).accountType)));
             const Currency currency = rows.at(i).currency;
             t->setItem(i, 2, moneyCell(rows.at(i).cleared, currency));
             t->setItem(i, 3, moneyCell(rows.at(i).uncleared, currency));
@@ -499,7 +486,7 @@ void ReportsScreen::runReport()
         t->setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
             const ReportService::TransactionRow &r = rows.at(i);
-            t->setItem(i, 0, textCell(shortDate(r.date)));
+            t->setItem(i, 0, textCell(shortDateText(r.date)));
             t->setItem(i, 1, textCell(r.account));
             t->setItem(i, 2, textCell(r.payee));
             t->setItem(i, 3, textCell(r.category));

@@ -1,11 +1,14 @@
 #include "SearchScreen.h"
 
 #include "Account.h"
+#include "ColumnFit.h"
+#include "DateText.h"
 #include "AccountRepository.h"
 #include "AppState.h"
 #include "Category.h"
 #include "CategoryRepository.h"
 #include "SearchResultsModel.h"
+#include "StyleHelpers.h"
 #include "TransactionRepository.h"
 #include "TransactionSearchFilter.h"
 
@@ -39,11 +42,13 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     filters->addWidget(new QLabel(tr("Account:"), this));
     m_accountFilter = new QComboBox(this);
     m_accountFilter->setObjectName(QStringLiteral("accountFilter"));
+    keepComboWhole(m_accountFilter);
     m_accountFilter->addItem(tr("All Accounts"), QString());
     filters->addWidget(m_accountFilter);
     filters->addWidget(new QLabel(tr("Category:"), this));
     m_categoryFilter = new QComboBox(this);
     m_categoryFilter->setObjectName(QStringLiteral("categoryFilter"));
+    keepComboWhole(m_categoryFilter);
     m_categoryFilter->addItem(tr("All Categories"), QString());
     filters->addWidget(m_categoryFilter);
     m_dateRange = new QCheckBox(tr("Date range:"), this);
@@ -56,7 +61,8 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     m_toEdit->setObjectName(QStringLiteral("toEdit"));
     for (QDateEdit *edit : { m_fromEdit, m_toEdit }) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        edit->setDisplayFormat(shortDateFormat());
+        edit->setLocale(interfaceLocale());
         edit->setEnabled(false);
     }
     filters->addWidget(m_fromEdit);
@@ -78,9 +84,7 @@ SearchScreen::SearchScreen(AppState *appState, QWidget *parent) : QWidget(parent
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->verticalHeader()->hide();
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Account, QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Payee, QHeaderView::Stretch);
-    m_view->horizontalHeader()->setSectionResizeMode(SearchResultsModel::Category, QHeaderView::Stretch);
+    new ColumnFit(m_view, { SearchResultsModel::Payee, SearchResultsModel::Category });
     layout->addWidget(m_view, 1);
 
     connect(m_debounce, &QTimer::timeout, this, &SearchScreen::performSearch);

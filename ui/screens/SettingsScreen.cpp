@@ -1,6 +1,7 @@
 #include "SettingsScreen.h"
 
 #include "AccountRepository.h"
+#include "DateText.h"
 #include "AppState.h"
 #include "BackupService.h"
 #include "CategoryRepository.h"
@@ -38,6 +39,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +49,9 @@
 Q_LOGGING_CATEGORY(lcSettingsScreen, "tallyworth.ui.settings")
 
 namespace {
+
+// The page list's items keep the code point of their icon's glyph.
+constexpr int glyphRole = Qt::UserRole + 1;
 
 const QString secondaryColour = QStringLiteral("#6E8A7E");
 const QString lastSyncKey = QStringLiteral("lastSyncTimestamp");
@@ -94,6 +100,35 @@ QLabel *makeNote(const QString &text, QWidget *parent)
     return note;
 }
 
+// A page in a scroll area that keeps the page's own minimum width, so that
+// the window widens for a wide page and scrolls only a tall one.
+class PageArea final : public QScrollArea
+{
+public:
+    PageArea(QWidget *page, QWidget *parent) : QScrollArea(parent)
+    {
+        setWidget(page);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page->installEventFilter(this);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const int width = widget() ? widget()->minimumSizeHint().width() : 0;
+        return QSize(width + verticalScrollBar()->sizeHint().width(), QScrollArea::minimumSizeHint().height());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 QIcon materialIcon(ushort codePoint, const QColor &color, int size)
@@ -121,19 +156,11 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
 
     categoryList->setObjectName(QStringLiteral("categoryList"));
     applyFontRole(categoryList, FontRole::Body);
-    categoryList->setFixedWidth(180);
+    categoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     categoryList->setFrameShape(QFrame::NoFrame);
     categoryList->setFocusPolicy(Qt::NoFocus);
     categoryList->setSpacing(2);
     categoryList->setIconSize(QSize(20, 20));
-    categoryList->setStyleSheet(
-        QStringLiteral("QListWidget {  background: %1;  border: none;  padding: 12px 8px;}"
-                       "QListWidget::item {  color: %2;  padding: 8px 12px;  border-radius: 6px;}"
-                       "QListWidget::item:hover {  background: %3;}"
-                       "QListWidget::item:selected {  background: %4;  color: %5;}")
-            .arg(byPalette("#152420", "#F0F4F2"), byPalette("#D8E8DF", "#1B2D26"),
-                byPalette("#1E3530", "#E0EBE5"), byPalette("#26574A", "#00897B"), QStringLiteral("#FFFFFF")));
-    const QColor iconColour(byPalette("#8FAF9F", "#4A6358"));
     const struct
     {
         QString text;
@@ -145,11 +172,8 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
         { tr("About"), 0xE88E },
     };
     for (const auto &page : pages) {
-        QIcon icon = materialIcon(page.glyph, iconColour, 20);
-        // The selected row is filled with the accent colour: its glyph is
-        // drawn white like its text.
-        icon.addPixmap(materialIcon(page.glyph, Qt::white, 20).pixmap(20, 20), QIcon::Selected);
-        new QListWidgetItem(icon, page.text, categoryList);
+        auto *item = new QListWidgetItem(page.text, categoryList);
+        item->setData(glyphRole, int(page.glyph));
     }
 
     pageStack = new QStackedWidget(this);
@@ -158,13 +182,67 @@ SettingsScreen::SettingsScreen(AppState *appState, QWidget *parent) : QWidget(pa
     categoryList->setCurrentRow(0);
     connect(categoryList, &QListWidget::currentRowChanged, this, &SettingsScreen::onCategoryChanged);
 
-    pageStack->addWidget(buildGeneralPage());
-    pageStack->addWidget(buildRegisterPage());
-    pageStack->addWidget(buildDataSyncPage());
-    pageStack->addWidget(buildAboutPage());
+    // A page taller than the window scrolls instead of squeezing its rows.
+    for (QWidget *page : { buildGeneralPage(), buildRegisterPage(), buildDataSyncPage(), buildAboutPage() })
+        pageStack->addWidget(new PageArea(page, pageStack));
 
     layout->addWidget(categoryList, 0);
     layout->addWidget(pageStack, 1);
+
+    applyPaletteColours();
+    fitPageList();
+    if (ThemeManager *theme = appState ? appState->themeManager() : nullptr) {
+        connect(theme, &ThemeManager::themeChanged, this, [this] {
+            applyPaletteColours();
+            refreshSyncState(false);
+        });
+        connect(theme, &ThemeManager::fontScaleChanged, this, &SettingsScreen::fitPageList);
+    }
+}
+
+void SettingsScreen::fitPageList()
+{
+    // 180 pixels, or as wide as the longest page name needs: the list's
+    // padding of 8 on either side, 2 of spacing around each row.
+    constexpr int listPadding = 8;
+    constexpr int rowSpacing = 2;
+    const int rows = categoryList->sizeHintForColumn(0);
+    categoryList->setFixedWidth(qMax(180, rows + 2 * (listPadding + rowSpacing) + 2));
+}
+
+void SettingsScreen::applyPaletteColours()
+{
+    categoryList->setStyleSheet(
+        QStringLiteral("QListWidget {  background: %1;  border: none;  padding: 12px 8px;}"
+                       "QListWidget::item {  color: %2;  padding: 8px 12px;  border-radius: 6px;}"
+                       "QListWidget::item:hover {  background: %3;}"
+                       "QListWidget::item:selected {  background: %4;  color: %5;}")
+            .arg(byPalette("#152420", "#F0F4F2"), byPalette("#D8E8DF", "#1B2D26"),
+                byPalette("#1E3530", "#E0EBE5"), byPalette("#26574A", "#00897B"), QStringLiteral("#FFFFFF")));
+    const QColor iconColour(byPalette("#8FAF9F", "#4A6358"));
+    for (int row = 0; row < categoryList->count(); ++row) {
+        QListWidgetItem *item = categoryList->item(row);
+        const auto glyph = ushort(item->data(glyphRole).toInt());
+        QIcon icon = materialIcon(glyph, iconColour, 20);
+        // The selected row is filled with the accent colour: its glyph is
+        // drawn white like its text.
+        icon.addPixmap(materialIcon(glyph, Qt::white, 20).pixmap(20, 20), QIcon::Selected);
+        item->setIcon(icon);
+    }
+    const QString dividerStyle = QStringLiteral("color: %1;").arg(byPalette("#2A4038", "#D8E0DB"));
+    for (QFrame *divider : std::as_const(m_dividers)) {
+        if (divider)
+            divider->setStyleSheet(dividerStyle);
+    }
+    if (m_linksLabel) {
+        // The palette's link colour is the framework's dark blue, unreadable
+        // on the dark theme; the links take the accent colour instead.
+        m_linksLabel->setText(
+            QStringLiteral("<a style=\"color:%3\" href=\"https://tavrin.app/tallyworth\">%1</a><br>"
+                           "<a style=\"color:%3\" href=\"https://play.google.com/store/apps/"
+                           "details?id=app.tavrin.tallyworth\">%2</a>")
+                .arg(tr("Tavrin Tallyworth website"), tr("Google Play Store"), byPalette("#4DB6AC", "#00796B")));
+    }
 }
 
 QWidget *SettingsScreen::makePage(const QString &title, QVBoxLayout **layout)
@@ -202,7 +280,7 @@ QFrame *SettingsScreen::makeDivider()
 {
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(byPalette("#2A4038", "#D8E0DB")));
+    m_dividers.append(divider);
     return divider;
 }
 
@@ -223,12 +301,14 @@ QWidget *SettingsScreen::buildGeneralPage()
     QFormLayout *appearance = makeForm();
     themeCombo = new QComboBox(page);
     themeCombo->setObjectName(QStringLiteral("themeCombo"));
+    keepComboWhole(themeCombo);
     themeCombo->addItem(tr("System Default"), QStringLiteral("system"));
     themeCombo->addItem(tr("Light"), QStringLiteral("light"));
     themeCombo->addItem(tr("Dark"), QStringLiteral("dark"));
     appearance->addRow(tr("Theme"), themeCombo);
     fontScaleCombo = new QComboBox(page);
     fontScaleCombo->setObjectName(QStringLiteral("fontScaleCombo"));
+    keepComboWhole(fontScaleCombo);
     fontScaleCombo->addItem(tr("Small"), 85);
     fontScaleCombo->addItem(tr("Default"), 100);
     fontScaleCombo->addItem(tr("Medium"), 115);
@@ -242,12 +322,14 @@ QWidget *SettingsScreen::buildGeneralPage()
     QFormLayout *regional = makeForm();
     weekStartCombo = new QComboBox(page);
     weekStartCombo->setObjectName(QStringLiteral("weekStartCombo"));
+    keepComboWhole(weekStartCombo);
     weekStartCombo->addItem(tr("Sunday"), 7);
     weekStartCombo->addItem(tr("Monday"), 1);
     weekStartCombo->addItem(tr("Saturday"), 6);
     regional->addRow(tr("Week starts on"), weekStartCombo);
     languageCombo = new QComboBox(page);
     languageCombo->setObjectName(QStringLiteral("languageCombo"));
+    keepComboWhole(languageCombo);
     languageCombo->addItem(tr("System Default"), QStringLiteral("system"));
     // Each language is named in its own language.
     languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
@@ -433,14 +515,7 @@ QWidget *SettingsScreen::buildAboutPage()
     links->setTextFormat(Qt::RichText);
     links->setOpenExternalLinks(true);
     links->setContentsMargins(12, 0, 0, 0);
-    // The palette's link colour is the framework's dark blue, unreadable on
-    // the dark theme; the links take the accent colour instead.
-    links->setText(
-        QStringLiteral("<a style=\"color:%3\" href=\"https://tavrin.app/tallyworth\">%1</a><br>"
-                       "<a style=\"color:%3\" href=\"https://play.google.com/store/apps/"
-                       "details?id=app.tavrin.tallyworth\">%2</a>")
-            .arg(tr("Tavrin Tallyworth website"), tr("Google Play Store"), byPalette("#4DB6AC", "#00796B")));
-
+    m_linksLabel = links;
     layout->addWidget(links);
     layout->addStretch();
 
@@ -550,8 +625,7 @@ void SettingsScreen::refreshSyncState(bool mayFetchUser)
     if (!stored.isEmpty()) {
         const QDateTime moment = QDateTime::fromString(stored, Qt::ISODate);
         if (moment.isValid())
-            lastSync
-                = tr("Last synced: %1").arg(moment.toLocalTime().toString(QStringLiteral("MMM d, h:mm ap")));
+            lastSync = tr("Last synced: %1").arg(shortDateTimeText(moment.toLocalTime()));
         else
             lastSync = tr("Last synced: %1").arg(stored);
     } else {

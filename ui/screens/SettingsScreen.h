@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class AppState;
@@ -65,6 +67,10 @@ private:
     QFrame *makeDivider();
     QWidget *makePage(const QString &title, QVBoxLayout **layout);
     void addSectionBreak(QVBoxLayout *layout);
+    // The colours that depend on the theme, again on every theme change.
+    void applyPaletteColours();
+    // The page list as wide as its longest name needs.
+    void fitPageList();
 
     void refreshSyncState(bool mayFetchUser);
     void syncNow();
@@ -93,4 +99,6 @@ private:
     QListWidget *deletedAccountsList = nullptr;
     QPushButton *restoreButton = nullptr;
     QLabel *versionLabel = nullptr;
+    QPointer<QLabel> m_linksLabel;
+    QList<QPointer<QFrame>> m_dividers;
 };

@@ -33,7 +33,7 @@ QString newId()
 
 QString shortDate(const QDate &date)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return date.toString(QStringLiteral("M/d/yyyy"));
 }
 
 QStringList column(const QTableWidget *table, int c)

@@ -51,12 +51,12 @@ private slots:
         QVERIFY(table->isVisible());
         QVERIFY(!child<QLabel>(&screen, "historyEmptyLabel")->isVisible());
         QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Mar 31, 2024"));
-        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Feb 29, 2024"));
-        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Jan 31, 2024"));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("3/31/2024"));
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("2/29/2024"));
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("1/31/2024"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("$3.00"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("$3.00"));
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Apr 2, 2024 3:07 pm"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("4/2/2024 3:07 PM"));
         QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         screen.setAccount(first);
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Feb 29, 2024"));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("2/29/2024"));
 
         screen.setAccount(second);
         QCOMPARE(child<QLabel>(&screen, "historyTitle")->text(),

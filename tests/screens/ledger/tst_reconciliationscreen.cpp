@@ -179,7 +179,7 @@ private slots:
         QVERIFY(rowCheck(table, 2)->isChecked());
         QVERIFY(!rowCheck(table, 3)->isChecked());
         QCOMPARE(table->item(2, 4)->text(), QStringLiteral("C"));
-        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("05/02/2024"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("5/2/2024"));
         // A ticked zero amount is a deposit of nothing.
         QCOMPARE(labelText(&screen, "clearedDepositsValue"), QStringLiteral("$0.00"));
     }

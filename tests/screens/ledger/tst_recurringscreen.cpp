@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "DialogAnswerer.h"
+#include "InterfaceLanguage.h"
 #include "LedgerFixture.h"
 #include "RecurringModel.h"
 #include "RecurringRepository.h"
@@ -138,15 +139,23 @@ private slots:
         QCOMPARE(model->index(0, 6).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
         QVERIFY(!model->index(0, 4).data(Qt::ForegroundRole).isValid());
         QCOMPARE(model->index(1, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 136, 0));
-        QCOMPARE(model->index(1, 4).data().toString(), QLocale().toString(today, QLocale::ShortFormat));
+        QCOMPARE(model->index(1, 4).data().toString(), today.toString(QStringLiteral("M/d/yyyy")));
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Checking"));
         QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-$1,200.00"));
-        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("monthly"));
+        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("Monthly"));
         QCOMPARE(model->index(1, 5).data().toString(), QStringLiteral("No"));
         QCOMPARE(model->index(2, 6).data().toString(), QStringLiteral("Active"));
         QCOMPARE(model->index(2, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
             Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(child<QLabel>(&screen, "dueLabel")->text(), QStringLiteral("(1 due)"));
+        {
+            // One due item is one, in a language that counts it so.
+            const InterfaceLanguage french(QStringLiteral("fr"));
+            QVERIFY(french.isValid());
+            screen.refresh();
+            QCOMPARE(child<QLabel>(&screen, "dueLabel")->text(), QStringLiteral("(1 \u00e9chue)"));
+        }
+        screen.refresh();
         QCOMPARE(child<QLabel>(&screen, "dueLabel")->styleSheet(), QStringLiteral("color: #008800;"));
 
         auto *view = child<QTableView>(&screen, "recurringView");

@@ -139,7 +139,7 @@ private slots:
         auto *to = child<QDateEdit>(&screen, "toEdit");
         QVERIFY(!from->isEnabled() && !to->isEnabled());
         QCOMPARE(from->date(), today.addMonths(-1));
-        QCOMPARE(from->displayFormat(), QStringLiteral("MM/dd/yyyy"));
+        QCOMPARE(from->displayFormat(), QStringLiteral("M/d/yyyy"));
         QSignalSpy resets(screen.model(), &QAbstractItemModel::modelReset);
         from->setDate(today.addMonths(-3)); // unchecked: no search
         QCOMPARE(resets.count(), 0);

@@ -182,10 +182,10 @@ void TestCategoriesScreen::modelBuildsTreeWithStyles()
     QCOMPARE(food.data(Qt::FontRole).value<QFont>().weight(), QFont::Bold);
     QVERIFY(!model.index(0, 0, food).data(Qt::FontRole).isValid());
 
-    QCOMPARE(food.siblingAtColumn(1).data().toString(), QStringLiteral("expense"));
+    QCOMPARE(food.siblingAtColumn(1).data().toString(), QStringLiteral("Expense"));
     QVERIFY(!food.siblingAtColumn(1).data(Qt::ForegroundRole).isValid());
     const QModelIndex salaryIndex = model.indexForId(QStringLiteral("3"));
-    QCOMPARE(salaryIndex.siblingAtColumn(1).data().toString(), QStringLiteral("income"));
+    QCOMPARE(salaryIndex.siblingAtColumn(1).data().toString(), QStringLiteral("Income"));
     QCOMPARE(salaryIndex.siblingAtColumn(1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 136, 0));
     QCOMPARE(model.indexForId(QStringLiteral("4")).siblingAtColumn(2).data().toString(),
         QStringLiteral("mortgage_interest"));

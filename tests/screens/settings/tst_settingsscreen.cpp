@@ -4,11 +4,14 @@
 #include "Money.h"
 #include "PreferencesRepository.h"
 #include "SettingsTestLedger.h"
+#include "StyleHelpers.h"
 #include "SyncEngine.h"
 #include "ThemeManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -32,6 +35,8 @@ private slots:
     void weekStartSelection_data();
     void weekStartSelection();
     void choicesAreWrittenAtOnce();
+    void themeChangeRepaintsTheOpenWindow_data();
+    void themeChangeRepaintsTheOpenWindow();
     void languageChoice();
     void signedOutShowsOnlyTheStatus();
     void signedInNameFallbackAndOneFetch_data();
@@ -193,6 +198,60 @@ void TestSettingsScreen::choicesAreWrittenAtOnce()
         again.findChild<QComboBox *>(QStringLiteral("themeCombo"))->currentText(), QStringLiteral("Dark"));
 }
 
+void TestSettingsScreen::themeChangeRepaintsTheOpenWindow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("divider");
+    QTest::newRow("light to dark") << QStringLiteral("light") << QStringLiteral("dark") << QStringLiteral("#152420")
+                                   << QStringLiteral("#2A4038");
+    QTest::newRow("dark to light") << QStringLiteral("dark") << QStringLiteral("light") << QStringLiteral("#F0F4F2")
+                                   << QStringLiteral("#D8E0DB");
+}
+
+void TestSettingsScreen::themeChangeRepaintsTheOpenWindow()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, panel);
+    QFETCH(QString, divider);
+    QVERIFY(m_ledger->start());
+    m_ledger->state->themeManager()->setTheme(from);
+    build();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+
+    // Chosen in the window itself, as a user does.
+    auto *theme = child<QComboBox>("themeCombo");
+    theme->setCurrentIndex(theme->findData(to));
+    QVERIFY(isDarkPalette() == (to == QLatin1String("dark")));
+
+    const QString pages = child<QListWidget>("categoryList")->styleSheet();
+    QVERIFY2(pages.contains(QStringLiteral("background: %1;").arg(panel)), qPrintable(pages));
+    const QList<QFrame *> frames = m_screen->findChildren<QFrame *>();
+    int dividers = 0;
+    for (const QFrame *frame : frames) {
+        if (frame->frameShape() != QFrame::HLine)
+            continue;
+        ++dividers;
+        QCOMPARE(frame->styleSheet(), QStringLiteral("color: %1;").arg(divider));
+    }
+    QVERIFY(dividers > 0);
+    // The page icons are drawn in the new palette's colour as well.
+    const QImage icon
+        = child<QListWidget>("categoryList")->item(1)->icon().pixmap(20, 20).toImage();
+    const QColor expected(to == QLatin1String("dark") ? QStringLiteral("#8FAF9F") : QStringLiteral("#4A6358"));
+    bool drawnInIt = false;
+    for (int y = 0; y < icon.height() && !drawnInIt; ++y) {
+        for (int x = 0; x < icon.width() && !drawnInIt; ++x) {
+            const QColor pixel = icon.pixelColor(x, y);
+            drawnInIt = pixel.alpha() == 255 && pixel.rgb() == expected.rgb();
+        }
+    }
+    QVERIFY(drawnInIt);
+}
+
 void TestSettingsScreen::languageChoice()
 {
     QVERIFY(m_ledger->start());
@@ -309,7 +368,7 @@ void TestSettingsScreen::lastSyncText_data()
     QTest::addColumn<QString>("stored"); // "-": absent
     QTest::addColumn<QString>("shown");
     QTest::newRow("date-time") << QStringLiteral("2026-03-05T14:07:00Z")
-                               << QStringLiteral("Last synced: Mar 5, 2:07 pm");
+                               << QStringLiteral("Last synced: 3/5/2026 2:07 PM");
     QTest::newRow("not a date") << QStringLiteral("yesterday") << QStringLiteral("Last synced: yesterday");
     QTest::newRow("empty") << QString() << QStringLiteral("Never synced");
     QTest::newRow("absent") << QStringLiteral("-") << QStringLiteral("Never synced");

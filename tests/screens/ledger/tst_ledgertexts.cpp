@@ -1,0 +1,10 @@
+// Every ledger window (reconciliation, history, search, payees, recurring) read in every language: no text cut at the smallest or the largest
+// font size, and none left in English.
+#include "LedgerTour.h"
+
+#include "TourTextsTest.h"
+
+int main(int argc, char **argv)
+{
+    return runTourTextsTest(argc, argv, ledgerTour);
+}
