@@ -26,7 +26,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,9 +70,13 @@ StartFigures startProgram(const QString &program, const QString &root)
     for (QByteArray &entry : entries)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
+    // Started through the benchmark's small helper mode (see main.cpp),
+    // which says when it starts the program and gives its peak memory.
+    QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QByteArray option("--peak-memory-of");
     QByteArray path = QFile::encodeName(program);
     QByteArray log = QFile::encodeName(root + QStringLiteral("/log.txt"));
-    char *argv[] = { path.data(), nullptr };
+    char *argv[] = { self.data(), option.data(), path.data(), nullptr };
 
     int output[2];
     if (pipe(output) != 0)
@@ -87,7 +90,7 @@ StartFigures startProgram(const QString &program, const QString &root)
     QElapsedTimer timer;
     timer.start();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, self.constData(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     if (spawned != 0) {
@@ -95,9 +98,17 @@ StartFigures startProgram(const QString &program, const QString &root)
         return figures;
     }
 
+    // "started", then "shown" from the program (timed from "started"), then
+    // the peak once the program has ended.
     QByteArray received;
+    bool started = false;
     bool shown = false;
-    while (!shown && timer.elapsed() < 120000) {
+    QElapsedTimer sinceStart;
+    while (!received.contains("peak_rss_kb ") || !received.endsWith('\n')) {
+        if (timer.elapsed() > 120000) {
+            kill(pid, SIGKILL);
+            break;
+        }
         pollfd ready = { output[0], POLLIN, 0 };
         const int polled = poll(&ready, 1, 1000);
         if (polled < 0 && errno == EINTR)
@@ -109,17 +120,22 @@ StartFigures startProgram(const QString &program, const QString &root)
         if (n <= 0)
             break;
         received.append(buffer, int(n));
-        shown = received.contains("shown\n");
+        if (!started && received.contains("started\n")) {
+            started = true;
+            sinceStart.start();
+        }
+        if (started && !shown && received.contains("shown\n")) {
+            shown = true;
+            figures.shownMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
+        }
     }
-    figures.shownMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    if (!shown)
-        kill(pid, SIGKILL);
     close(output[0]);
     int status = 0;
-    rusage usage {};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
-    figures.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    figures.ok = shown && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    const int peak = received.indexOf("peak_rss_kb ");
+    if (peak >= 0)
+        figures.peakMb = received.mid(peak + 12).trimmed().toDouble() / 1024.0;
+    figures.ok = shown && peak >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return figures;
 }
 

@@ -22,7 +22,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,10 +37,38 @@ int usage()
     return 2;
 }
 
+// tallyworth_bench --peak-memory-of PROGRAM: runs PROGRAM and writes
+// "started" before and "peak_rss_kb K" after it. A child's peak resident
+// memory counts the memory of the process it was started from until it runs
+// the program, so the benchmark, large by then, starts the program through
+// this process while it is still small.
+int runForPeakMemory(char *program)
+{
+    std::fputs("started\n", stdout);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        return 1;
+    if (child == 0) {
+        char *args[] = { program, nullptr };
+        execv(program, args);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child)
+        return 1;
+    std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0)
+        return runForPeakMemory(argv[2]);
     // The program's screens are drawn offscreen, and its settings go to a
     // folder of the benchmark's own.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
