@@ -165,6 +165,13 @@ Figure Check::shellVacuumInto()
     return { true, medianOf(times) };
 }
 
+// The machine's load, printed with the figures they depend on.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
 QString formatted(const Figure &figure, const QString &unit)
 {
     return figure.measured ? QStringLiteral("%1 %2").arg(figure.value, 0, 'f', 1).arg(unit) : QStringLiteral("-");
@@ -201,8 +208,8 @@ int Check::run()
     }
     if (!SqliteShell::isAvailable())
         std::fprintf(stderr, "check: no sqlite3 shell (install sqlite3 or set TALLYWORTH_SQLITE3)\n");
-    std::printf("# check at N=%d, runs=%d: figure, reference, what the reference is, ratio, target\n", m_h.size(),
-        m_h.runs());
+    std::printf("# check at N=%d, runs=%d, load average %s\n", m_h.size(), m_h.runs(), loadAverage().constData());
+    std::printf("# figure, reference, what the reference is, ratio, target\n");
     const QString ms = QStringLiteral("ms");
     const QString mb = QStringLiteral("MB");
 
@@ -254,6 +261,7 @@ int Check::run()
                 result.notes.value(QStringLiteral("rss_before_mb")), result.notes.value(QStringLiteral("peak_rss_mb")));
         }
     }
+    std::printf("# load average at the end %s\n", loadAverage().constData());
     std::printf("# check %s\n", m_failed ? "FAILED: a target is missed or a figure is not measured" : "passed");
     return m_failed ? 1 : 0;
 }
