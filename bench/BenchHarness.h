@@ -28,6 +28,7 @@ public:
 
     int size() const { return m_size; }
     int runs() const { return m_runs; }
+    void setRuns(int runs) { m_runs = runs; }
     const SyntheticLedger &ledger() const { return m_ledger; }
 
     // Closes whatever is open and opens a new file in a fresh temporary data

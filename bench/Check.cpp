@@ -56,7 +56,16 @@ Figure Check::time(const QString &operation)
 {
     if (!m_results.contains(operation)) {
         const BenchOperation *found = findBenchOperation(operation);
-        m_results.insert(operation, found ? runBenchOperation(m_h, *found) : BenchResult());
+        BenchResult result = found ? runBenchOperation(m_h, *found) : BenchResult();
+        // A short operation is timed over more runs: one busy moment of the
+        // machine moves a median of few short runs a long way.
+        if (result.ran && result.medianMs < 50) {
+            const int runs = m_h.runs();
+            m_h.setRuns(runs * 5);
+            result = runBenchOperation(m_h, *found);
+            m_h.setRuns(runs);
+        }
+        m_results.insert(operation, result);
     }
     const BenchResult &result = m_results[operation];
     return { result.ran, result.medianMs };
