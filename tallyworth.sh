@@ -2,7 +2,8 @@
 # Set-up, build and run for a Debian 12 machine.
 #   ./tallyworth.sh run    install what is missing, build, start the program
 #   ./tallyworth.sh test   install what is missing, build, run the test suite
-#   ./tallyworth.sh bench [N]  build and run the benchmark with N transactions
+#   ./tallyworth.sh bench [N] [--check]  build and run the benchmark with N
+#                        transactions; --check compares each figure with its target
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -96,10 +97,11 @@ test)
 bench)
     install_missing "${build_packages[@]}" sqlite3
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release
-    build-bench/bench/tallyworth_bench "${2:-100000}"
+    shift
+    build-bench/bench/tallyworth_bench "$@"
     ;;
 *)
-    echo "usage: $0 run|test|bench [N]" >&2
+    echo "usage: $0 run|test|bench [N] [--check]" >&2
     exit 2
     ;;
 esac

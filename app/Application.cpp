@@ -15,6 +15,7 @@
 #include "Version.h"
 #include "WhatsNew.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -59,6 +60,30 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     }
     std::fflush(stderr);
 }
+
+// With TALLYWORTH_EXIT_WHEN_SHOWN set, the program writes "shown" to its
+// output once the main window has painted for the first time, and quits: the
+// benchmark times the start with it.
+class ShownReporter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_reported) {
+            m_reported = true;
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_reported = false;
+};
 
 } // namespace
 
@@ -199,6 +224,8 @@ bool Application::start()
 
     MainWindow::setUpdateConfigSources(&Application::updateConfig, &Application::feedbackConfig);
     m_mainWindow = std::make_unique<MainWindow>(m_appState);
+    if (!qEnvironmentVariableIsEmpty("TALLYWORTH_EXIT_WHEN_SHOWN"))
+        m_mainWindow->installEventFilter(new ShownReporter(m_mainWindow.get()));
     m_mainWindow->show();
 
     showWhatsNewOnce();

@@ -4,9 +4,11 @@
 #include "CategoryRepository.h"
 #include "DataDirectory.h"
 #include "Database.h"
+#include "StatementCapture.h"
 #include "TransactionRepository.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -109,19 +111,42 @@ Database *BenchHarness::openPopulated()
     return openAt(path);
 }
 
+Database *BenchHarness::openPopulatedCopy()
+{
+    const QString source = populatedPath();
+    if (source.isEmpty())
+        return nullptr;
+    closeDatabase();
+    const QString copy = freshDataDirectory() + QStringLiteral("/tallyworth.db");
+    if (!QFile::copy(source, copy)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
+        return nullptr;
+    }
+    return openAt(copy);
+}
+
 void BenchHarness::measure(const std::function<void()> &fn)
 {
+    std::unique_ptr<StatementCapture> capture;
+    if (m_capture) {
+        capture = std::make_unique<StatementCapture>(
+            QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    }
     QElapsedTimer timer;
     timer.start();
     fn();
     m_measuredMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
     m_measured = true;
+    if (capture)
+        *m_capture += capture->statements();
 }
 
 void BenchHarness::startRun()
 {
     m_measuredMs = 0;
     m_measured = false;
+    m_skipped = false;
+    m_notes.clear();
 }
 
 double BenchHarness::runMilliseconds(double wholeRunMs) const

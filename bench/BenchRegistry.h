@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -26,3 +27,20 @@ struct BenchRegistrar
 {
     BenchRegistrar(const char *name, BenchFunction run, int order = 100);
 };
+
+// Reports an operation that did not do its work; the benchmark then ends
+// with a non-zero status.
+void benchFailed(const char *what);
+int benchFailures();
+
+// The median time of an operation's runs and the medians of its notes.
+struct BenchResult
+{
+    bool ran = false; // false when the operation measured nothing (skipped)
+    double medianMs = 0;
+    QMap<QString, double> notes;
+};
+
+BenchResult runBenchOperation(BenchHarness &harness, const BenchOperation &operation);
+const BenchOperation *findBenchOperation(const QString &name);
+double medianOf(std::vector<double> values);

@@ -2,6 +2,8 @@
 
 #include "BenchHarness.h"
 #include "Database.h"
+#include "StatementCapture.h"
+#include "TransactionRepository.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,19 +67,24 @@ bool writeSqlDump(BenchHarness &harness, const QString &directory)
     out << "COMMIT;\n";
     out.flush();
 
+    // The register statements as the repository runs them, values written in.
+    if (!harness.openPopulated())
+        return false;
+    QStringList statements;
+    {
+        StatementCapture capture(harness.database()->database());
+        if (!capture.isValid())
+            return false;
+        TransactionRepository(harness.database()).registerEntries(harness.ledger().largestAccountId());
+        statements = capture.statements();
+    }
+    harness.closeDatabase();
     QFile select(dir.filePath(QStringLiteral("register.sql")));
     if (!select.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QTextStream sql(&select);
-    sql << "SELECT t.id, t.account_id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, "
-           "t.cleared, t.reconciled, t.transfer_link_id, t.transfer_dest_account_id, t.is_split, "
-           "t.recurring_id, "
-           "t.version, t.sync_status, t.server_id, t.created_at, t.updated_at, t.deleted_at, c.name AS "
-           "category_name FROM transactions t LEFT JOIN categories c ON t.category_id = c.id WHERE "
-           "t.account_id = "
-        << literal(harness.ledger().largestAccountId())
-        << " AND t.deleted_at IS NULL ORDER BY t.date ASC, t.created_at ASC;\n";
-    sql.flush();
+    for (const QString &statement : statements)
+        select.write(statement.trimmed().toUtf8() + ";\n");
+    select.close();
     std::printf("wrote %s\n", qPrintable(dir.absolutePath()));
     return true;
 }

@@ -1,8 +1,8 @@
 // Import operations: a CSV import and a QIF import (splits and transfers)
 // into a copy of the populated ledger, each next to the time of inserting the
 // same rows through the repositories alone. A listener is connected to the
-// change signal throughout, and the peak resident memory of each import is
-// printed as a comment line.
+// change signal throughout. Run alone (--only), an import also gives the
+// resident memory of the process before it and the peak during it.
 
 #include "BenchHarness.h"
 #include "BenchRegistry.h"
@@ -25,7 +25,7 @@ namespace {
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "%s failed\n", what);
+    benchFailed(what);
 }
 
 // The populated ledger is shared by every operation, so each run imports
@@ -69,17 +69,28 @@ void resetPeakMemory()
         file.write("5");
 }
 
-double peakMemoryMb()
+// VmRSS (resident now) or VmHWM (the peak since the reset) in MB.
+double memoryMb(const char *field)
 {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// What the heap of earlier operations in this process kept would count as
+// the import's: only a process that runs the import alone notes its memory.
+void noteMemory(BenchHarness &h, double beforeMb)
+{
+    if (!h.runsAlone())
+        return;
+    h.note(QStringLiteral("rss_before_mb"), beforeMb);
+    h.note(QStringLiteral("peak_rss_mb"), memoryMb("VmHWM:"));
 }
 
 QDate importDate(int i)
@@ -318,13 +329,14 @@ const BenchRegistrar csvImport(
         mapping.categoryColumn = 4;
         mapping.dateFormat = QStringLiteral("yyyy-MM-dd");
         resetPeakMemory();
+        const double beforeMb = memoryMb("VmRSS:");
         h.measure([&] {
             const ImportService::ImportResult result
                 = services.service.importCsv(path, h.ledger().largestAccountId(), mapping);
             if (result.imported != h.size() || result.aborted || services.changes != h.size())
                 fail("import_csv");
         });
-        std::printf("# import_csv peak_rss_mb %.0f\n", peakMemoryMb());
+        noteMemory(h, beforeMb);
     },
     201);
 
@@ -359,13 +371,14 @@ const BenchRegistrar qifImport(
         const QHash<QString, QString> map { { QStringLiteral("Checking"), checkingId },
             { QStringLiteral("Savings"), savingsId } };
         resetPeakMemory();
+        const double beforeMb = memoryMb("VmRSS:");
         h.measure([&] {
             const ImportService::ImportResult result = services.service.importQif({ checking, savings }, map);
             if (result.imported != data.rows.size() || result.aborted || result.databaseErrors != 0
                 || services.changes != data.rows.size())
                 fail("import_qif");
         });
-        std::printf("# import_qif peak_rss_mb %.0f\n", peakMemoryMb());
+        noteMemory(h, beforeMb);
     },
     203);
 

@@ -1,5 +1,6 @@
-// The register: loading an account into the register model, re-sorting it,
-// and the reload that follows saving one row. Built when the widgets layer
+// The register: opening an account in the register screen, loading it into
+// the register model, re-sorting it, and the reload that follows saving one
+// row. Built when the widgets layer
 // links into the benchmark (see CMakeLists.txt).
 
 #ifdef TALLYWORTH_BENCH_REGISTER
@@ -7,13 +8,21 @@
 #include "BenchHarness.h"
 #include "BenchRegistry.h"
 
+#include "AppState.h"
 #include "Database.h"
 #include "RegisterEntries.h"
 #include "RegisterModel.h"
+#include "RegisterScreen.h"
+#include "RegisterTableView.h"
 #include "Transaction.h"
 #include "TransactionRepository.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QSqlDatabase>
 #include <QUuid>
 
 #include <cstdio>
@@ -22,7 +31,7 @@ namespace {
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "%s failed\n", what);
+    benchFailed(what);
 }
 
 // What the first paint asks of the model: the display texts of one screen
@@ -38,19 +47,69 @@ int touchFirstScreen(const RegisterModel &model)
     return chars;
 }
 
+// Counts the paints of one widget.
+class PaintCounter final : public QObject
+{
+public:
+    using QObject::QObject;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop until the widget has painted once more (or ten seconds
+// went by, which fails the operation).
+bool waitForPaint(const PaintCounter &counter)
+{
+    const int before = counter.paints;
+    QElapsedTimer timer;
+    timer.start();
+    while (counter.paints == before) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// An account opened in the register as the user sees it: the register screen
+// of the program (offscreen), showing a small account; timed from choosing
+// the largest one until its rows have painted.
 const BenchRegistrar registerOpen(
     "register_open",
     [](BenchHarness &h) {
-        Database *db = h.openPopulated();
-        if (!db)
+        const QString source = h.populatedPath();
+        h.closeDatabase();
+        const QString folder = h.freshDataDirectory();
+        if (source.isEmpty() || !QFile::copy(source, folder + QStringLiteral("/tallyworth.db")))
             return fail("register_open set-up");
-        TransactionRepository repository(db);
-        RegisterModel model;
-        h.measure([&] {
-            model.setRows(repository.registerEntries(h.ledger().largestAccountId()));
-            if (touchFirstScreen(model) == 0)
+        {
+            AppState state;
+            if (!state.initialize())
+                return fail("register_open set-up");
+            RegisterScreen screen(&state);
+            PaintCounter counter;
+            screen.table()->viewport()->installEventFilter(&counter);
+            screen.resize(1300, 800);
+            screen.show();
+            screen.setAccount(h.ledger().accounts().back().id);
+            if (!waitForPaint(counter))
+                return fail("register_open set-up");
+            bool painted = false;
+            h.measure([&] {
+                screen.setAccount(h.ledger().largestAccountId());
+                painted = waitForPaint(counter);
+            });
+            if (!painted || screen.table()->model()->rowCount() < h.size() / 2)
                 fail("register_open");
-        });
+        }
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     },
     40);
 
@@ -91,7 +150,9 @@ const BenchRegistrar registerSort(
 const BenchRegistrar registerSaveRow(
     "register_save_row",
     [](BenchHarness &h) {
-        Database *db = h.openPopulated();
+        // The saved row would change the shared ledger (and with it every
+        // later figure and count), so the row goes into a copy.
+        Database *db = h.openPopulatedCopy();
         if (!db)
             return fail("register_save_row set-up");
         TransactionRepository repository(db);
@@ -118,7 +179,7 @@ const BenchRegistrar registerSaveRow(
                 [&](QList<RegisterEntry> &rows) { RegisterEntries::store(rows, entry, startingBalance); });
             touchFirstScreen(model);
         });
-        repository.softDelete(t.id);
+        h.closeDatabase();
     },
     43);
 

@@ -27,7 +27,7 @@ namespace {
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "%s failed\n", what);
+    benchFailed(what);
 }
 
 struct Period
@@ -248,7 +248,7 @@ const BenchRegistrar reportSqlDump(
     [](BenchHarness &h) {
         const QString dir = qEnvironmentVariable("TALLYWORTH_BENCH_REPORT_SQL");
         if (dir.isEmpty())
-            return;
+            return h.skip();
         const QString path = h.populatedPath();
         h.closeDatabase();
         QDir().mkpath(dir);

@@ -14,7 +14,7 @@ namespace {
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "%s failed\n", what);
+    benchFailed(what);
 }
 
 const BenchRegistrar openAndMigrate(

@@ -34,7 +34,7 @@ constexpr int SyncRows = 20000;
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "%s failed\n", what);
+    benchFailed(what);
 }
 
 QString serverProgram()
@@ -151,8 +151,10 @@ const BenchRegistrar syncPush(
     "sync_push_20000",
     [](BenchHarness &h) {
         ServerProcess server;
-        if (!server.start())
-            return fail("sync_push_20000 (no tallyworth_devsyncserver)");
+        if (!server.start()) {
+            std::printf("# sync_push_20000 skipped: no tallyworth_devsyncserver\n");
+            return h.skip();
+        }
         if (!h.openEmpty())
             return fail("sync_push_20000 set-up");
         SyncSide side(h.database(), server.url);
@@ -173,8 +175,10 @@ const BenchRegistrar syncPull(
     "sync_pull_20000",
     [](BenchHarness &h) {
         ServerProcess server;
-        if (!server.start())
-            return fail("sync_pull_20000 (no tallyworth_devsyncserver)");
+        if (!server.start()) {
+            std::printf("# sync_pull_20000 skipped: no tallyworth_devsyncserver\n");
+            return h.skip();
+        }
         if (!h.openEmpty())
             return fail("sync_pull_20000 set-up");
         {

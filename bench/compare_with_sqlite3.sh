@@ -1,6 +1,8 @@
 #!/bin/sh
-# Runs the same inserts and register SELECT through the sqlite3 shell that the
-# benchmark runs through the repositories, for comparison.
+# Runs the same inserts and register statements (as the repository runs them,
+# recorded from it) through the sqlite3 shell that the benchmark runs through
+# the repositories, for comparison. The benchmark check (--check) does the
+# same and more within one run.
 #   bench/compare_with_sqlite3.sh path/to/tallyworth_bench [N]
 set -eu
 bench=${1:?usage: $0 path/to/tallyworth_bench [N]}

@@ -1,0 +1,283 @@
+#include "Check.h"
+
+#include "BenchHarness.h"
+#include "BenchRegistry.h"
+#include "SqlDump.h"
+#include "SqliteShell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// A figure of an operation: its time, or one of its notes.
+struct Figure
+{
+    bool measured = false;
+    double value = 0;
+};
+
+class Check final
+{
+public:
+    explicit Check(BenchHarness &h) : m_h(h) { }
+
+    int run();
+
+private:
+    Figure time(const QString &operation);
+    Figure note(const QString &operation, const QString &key);
+    // The operation in a benchmark process of its own, on the same ledger
+    // file: what the process holds belongs to that operation alone.
+    void runAlone(const QString &operation);
+    // The statements the operation runs, through the shell on the populated
+    // file: the median of the runs.
+    Figure shellStatements(const QString &operation);
+    Figure shellInserts();
+    Figure shellVacuumInto();
+
+    void row(const QString &name, const Figure &figure, const QString &unit, const QString &referenceName,
+        const Figure &reference, double target);
+    void absolute(const QString &name, const Figure &figure, const QString &unit, double limit);
+
+    BenchHarness &m_h;
+    QMap<QString, BenchResult> m_results;
+    QMap<QString, QStringList> m_statements;
+    QTemporaryDir m_work;
+    bool m_failed = false;
+};
+
+Figure Check::time(const QString &operation)
+{
+    if (!m_results.contains(operation)) {
+        const BenchOperation *found = findBenchOperation(operation);
+        BenchResult result = found ? runBenchOperation(m_h, *found) : BenchResult();
+        // A short operation is timed over more runs: one busy moment of the
+        // machine moves a median of few short runs a long way.
+        if (result.ran && result.medianMs < 50) {
+            const int runs = m_h.runs();
+            m_h.setRuns(runs * 5);
+            result = runBenchOperation(m_h, *found);
+            m_h.setRuns(runs);
+        }
+        m_results.insert(operation, result);
+    }
+    const BenchResult &result = m_results[operation];
+    return { result.ran, result.medianMs };
+}
+
+Figure Check::note(const QString &operation, const QString &key)
+{
+    time(operation);
+    const BenchResult &result = m_results[operation];
+    return { result.ran && result.notes.contains(key), result.notes.value(key) };
+}
+
+void Check::runAlone(const QString &operation)
+{
+    if (m_results.contains(operation))
+        return;
+    BenchResult result;
+    const QString ledger = m_h.populatedPath();
+    m_h.closeDatabase();
+    QProcess bench;
+    bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bench.start(QCoreApplication::applicationFilePath(),
+        { QString::number(m_h.size()), QStringLiteral("--runs"), QString::number(m_h.runs()),
+            QStringLiteral("--only"), operation, QStringLiteral("--ledger"), ledger });
+    if (bench.waitForStarted() && bench.waitForFinished(-1) && bench.exitStatus() == QProcess::NormalExit
+        && bench.exitCode() == 0) {
+        const QList<QByteArray> lines = bench.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 3 && words.at(0) == operation.toUtf8()) {
+                result.ran = true;
+                result.medianMs = words.at(2).toDouble();
+            } else if (words.size() == 4 && words.at(0) == "#" && words.at(1) == operation.toUtf8()) {
+                result.notes.insert(QString::fromUtf8(words.at(2)), words.at(3).toDouble());
+            }
+        }
+    } else {
+        std::fprintf(stderr, "%s in a process of its own failed\n", qPrintable(operation));
+    }
+    m_results.insert(operation, result);
+}
+
+Figure Check::shellStatements(const QString &operation)
+{
+    const BenchOperation *found = findBenchOperation(operation);
+    if (!found)
+        return {};
+    // One more run of the operation, whose SQL is kept.
+    QStringList statements;
+    m_h.startRun();
+    m_h.captureStatements(&statements);
+    found->run(m_h);
+    m_h.captureStatements(nullptr);
+    m_statements.insert(operation, statements);
+    const QString path = m_h.populatedPath();
+    m_h.closeDatabase();
+    std::vector<double> times;
+    for (int run = 0; run < m_h.runs(); ++run) {
+        const double ms = SqliteShell::statementsMs(path, statements);
+        if (ms < 0)
+            return {};
+        times.push_back(ms);
+    }
+    return { true, medianOf(times) };
+}
+
+Figure Check::shellInserts()
+{
+    const QString dump = m_work.filePath(QStringLiteral("dump"));
+    if (!writeSqlDump(m_h, dump))
+        return {};
+    const QString run = m_work.filePath(QStringLiteral("inserts.db"));
+    std::vector<double> times;
+    for (int i = 0; i < m_h.runs(); ++i) {
+        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
+            QFile::remove(run + suffix);
+        if (!QFile::copy(dump + QStringLiteral("/empty.db"), run))
+            return {};
+        const double ms = SqliteShell::scriptMs(run, dump + QStringLiteral("/inserts.sql"));
+        if (ms < 0)
+            return {};
+        times.push_back(ms);
+    }
+    return { true, medianOf(times) };
+}
+
+Figure Check::shellVacuumInto()
+{
+    const QString target = m_work.filePath(QStringLiteral("vacuum.db"));
+    const QString script = m_work.filePath(QStringLiteral("vacuum.sql"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("VACUUM INTO '" + QFile::encodeName(target) + "';\n");
+    file.close();
+    const QString path = m_h.populatedPath();
+    m_h.closeDatabase();
+    std::vector<double> times;
+    for (int i = 0; i < m_h.runs(); ++i) {
+        QFile::remove(target);
+        const double ms = SqliteShell::scriptMs(path, script);
+        if (ms < 0)
+            return {};
+        times.push_back(ms);
+    }
+    return { true, medianOf(times) };
+}
+
+// The machine's load, printed with the figures they depend on.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
+QString formatted(const Figure &figure, const QString &unit)
+{
+    return figure.measured ? QStringLiteral("%1 %2").arg(figure.value, 0, 'f', 1).arg(unit) : QStringLiteral("-");
+}
+
+void Check::row(const QString &name, const Figure &figure, const QString &unit, const QString &referenceName,
+    const Figure &reference, double target)
+{
+    const bool measured = figure.measured && reference.measured && reference.value > 0;
+    const double ratio = measured ? figure.value / reference.value : 0;
+    const bool pass = measured && ratio <= target;
+    m_failed = m_failed || !pass;
+    std::printf("%-34s %12s %12s %-32s %6s  <=%.2fx  %s\n", qPrintable(name), qPrintable(formatted(figure, unit)),
+        qPrintable(formatted(reference, unit)), qPrintable(referenceName),
+        measured ? qPrintable(QString::number(ratio, 'f', 2)) : "-", target,
+        pass ? "PASS" : measured ? "MISS" : "NOT MEASURED");
+    std::fflush(stdout);
+}
+
+void Check::absolute(const QString &name, const Figure &figure, const QString &unit, double limit)
+{
+    const bool pass = figure.measured && figure.value < limit;
+    m_failed = m_failed || !pass;
+    std::printf("%-34s %12s %12s %-32s %6s  <%.0f %s  %s\n", qPrintable(name), qPrintable(formatted(figure, unit)),
+        "-", "(absolute)", "-", limit, qPrintable(unit), pass ? "PASS" : figure.measured ? "MISS" : "NOT MEASURED");
+    std::fflush(stdout);
+}
+
+int Check::run()
+{
+    if (!m_work.isValid() || m_h.populatedPath().isEmpty()) {
+        std::fprintf(stderr, "check: cannot build the ledger\n");
+        return 1;
+    }
+    if (!SqliteShell::isAvailable())
+        std::fprintf(stderr, "check: no sqlite3 shell (install sqlite3 or set TALLYWORTH_SQLITE3)\n");
+    std::printf("# check at N=%d, runs=%d, load average %s\n", m_h.size(), m_h.runs(), loadAverage().constData());
+    std::printf("# figure, reference, what the reference is, ratio, target\n");
+    const QString ms = QStringLiteral("ms");
+    const QString mb = QStringLiteral("MB");
+
+    const Figure registerSql = shellStatements(QStringLiteral("register_entries"));
+    row(QStringLiteral("register_open"), time(QStringLiteral("register_open")), ms,
+        QStringLiteral("shell: register statements"), registerSql, 0.3);
+    row(QStringLiteral("register_entries"), time(QStringLiteral("register_entries")), ms,
+        QStringLiteral("shell: register statements"), registerSql, 1.0);
+
+    const Figure emptyStart = time(QStringLiteral("start_shown_empty"));
+    row(QStringLiteral("start_shown_largest"), time(QStringLiteral("start_shown_largest")), ms,
+        QStringLiteral("start_shown_empty"), emptyStart, 2.0);
+    row(QStringLiteral("start_shown_largest peak_rss"), note(QStringLiteral("start_shown_largest"), QStringLiteral("peak_rss_mb")),
+        mb, QStringLiteral("start_shown_empty peak_rss"),
+        note(QStringLiteral("start_shown_empty"), QStringLiteral("peak_rss_mb")), 1.3);
+
+    const Figure inserts = shellInserts();
+    const Figure bulk = time(QStringLiteral("insert_transactions"));
+    row(QStringLiteral("insert_transactions"), bulk, ms, QStringLiteral("shell: single-row INSERTs"), inserts, 0.4);
+    for (const char *import : { "import_csv", "import_qif" }) {
+        runAlone(QString::fromLatin1(import));
+        row(QString::fromLatin1(import), time(QString::fromLatin1(import)), ms, QStringLiteral("insert_transactions"),
+            bulk, 1.2);
+    }
+    row(QStringLiteral("backup_restore"), time(QStringLiteral("backup_restore")), ms,
+        QStringLiteral("shell: single-row INSERTs"), inserts, 0.4);
+    row(QStringLiteral("backup_export"), time(QStringLiteral("backup_export")), ms, QStringLiteral("shell: VACUUM INTO"),
+        shellVacuumInto(), 3.0);
+
+    QStringList reports;
+    for (const BenchOperation &operation : benchOperations()) {
+        if (operation.name.startsWith(QLatin1String("report_")) && operation.name != QLatin1String("report_sql_dump"))
+            reports.append(operation.name);
+    }
+    reports.append(QStringLiteral("search_common_word"));
+    for (const QString &report : reports) {
+        const Figure sql = shellStatements(report);
+        row(report, time(report), ms, QStringLiteral("shell: its statements"), sql,
+            report == QLatin1String("report_transaction_report_all") ? 1.2 : 1.3);
+    }
+
+    absolute(QStringLiteral("sync_push_20000"), time(QStringLiteral("sync_push_20000")), ms, 5000);
+    absolute(QStringLiteral("sync_pull_20000"), time(QStringLiteral("sync_pull_20000")), ms, 5000);
+
+    for (const char *import : { "import_csv", "import_qif" }) {
+        const BenchResult &result = m_results[QString::fromLatin1(import)];
+        if (result.ran) {
+            std::printf("# %s: resident before %.0f MB, peak %.0f MB (a process of its own)\n", import,
+                result.notes.value(QStringLiteral("rss_before_mb")), result.notes.value(QStringLiteral("peak_rss_mb")));
+        }
+    }
+    std::printf("# load average at the end %s\n", loadAverage().constData());
+    std::printf("# check %s\n", m_failed ? "FAILED: a target is missed or a figure is not measured" : "passed");
+    return m_failed ? 1 : 0;
+}
+
+} // namespace
+
+int runCheck(BenchHarness &harness)
+{
+    return Check(harness).run();
+}
