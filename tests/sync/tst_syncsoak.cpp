@@ -304,7 +304,9 @@ private:
             server.failRequest(next + pick(2), 503);
             break;
         case 1:
-            server.dropRequest(next + pick(3));
+            // Small pages, and the connection drops in the middle of the pull.
+            server.setPageSize(2);
+            server.dropRequest(next + 1 + pick(3));
             break;
         case 2:
             server.setPageSize(2);
@@ -330,6 +332,7 @@ private:
         ledger.sync();
         server.beforePush = nullptr;
         server.beforePull = nullptr;
+        ledger.engine->setRequestTimeout(0);
     }
 
     QRandomGenerator m_random;
@@ -360,7 +363,7 @@ void TestSyncSoak::devicesEndIdentical_data()
     QTest::addColumn<quint32>("seed");
     QList<quint32> seeds = seedsFromEnvironment();
     if (seeds.isEmpty())
-        seeds = { 1, 2, 3, 4, 5, 6, 7, 8 };
+        seeds = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
     for (quint32 seed : seeds)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
