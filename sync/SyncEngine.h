@@ -28,7 +28,8 @@ class ApiClient;
 
 // Keeps the local ledger and the sync server in step for a signed-in user.
 // One cycle uploads every pending row of accounts, categories, recurring
-// items, transactions and reconciliations in batches ("/sync/push"), then
+// items, transactions (with their split lines) and reconciliations in
+// batches ("/sync/push"), then
 // pulls the rows changed on the server since the stored server time, page by
 // page ("/sync/pull"), and applies them through the repositories.
 //
