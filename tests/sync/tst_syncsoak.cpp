@@ -380,5 +380,14 @@ void TestSyncSoak::devicesEndIdentical()
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(problem)));
 }
 
-QTEST_GUILESS_MAIN(TestSyncSoak)
+int main(int argc, char *argv[])
+{
+    // The test library's watchdog bounds a whole test function, every seed
+    // of it together: a run of many seeds by hand must not be cut short.
+    if (qEnvironmentVariableIsSet("TALLYWORTH_SOAK_SEEDS") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QCoreApplication app(argc, argv);
+    TestSyncSoak test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_syncsoak.moc"
