@@ -81,6 +81,7 @@ private slots:
     void lookupByServerId();
     void childBeforeParentIsRetried();
     void unwritableRowWaitsWithoutHoldingBackThePull();
+    void rowThatNeverFitsIsLoggedOnce();
     void integrityMismatchOnlyLogs();
 
 private:
@@ -412,6 +413,41 @@ void TestSyncPull::unwritableRowWaitsWithoutHoldingBackThePull()
         QStringLiteral("2026-01-01T00:00:03.000Z")) }));
     QCOMPARE(m_ledger->categories->findById(QStringLiteral("c-orphan"))->parentId, QStringLiteral("c-missing"));
     QCOMPARE(m_ledger->engine->state(), SyncEngine::Idle);
+}
+
+void TestSyncPull::rowThatNeverFitsIsLoggedOnce()
+{
+    // Everything the row points to is here, yet it cannot be stored: its
+    // split line's id belongs to a line of another transaction.
+    const Category food = DatabaseFixture::makeCategory(QStringLiteral("Food"));
+    QVERIFY(m_ledger->categories->insert(food));
+    const Transaction first
+        = DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 3, 1), QStringLiteral("First"), -100);
+    QVERIFY(m_ledger->transactions->insert(first));
+    QVERIFY(DatabaseFixture::exec(QStringLiteral("INSERT INTO split_lines VALUES ('l-taken', '%1', '%2', -100, '', "
+                                                 "'2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')")
+                                      .arg(first.id, food.id)));
+    QJsonObject clash = transactionRow(QStringLiteral("t-clash"), m_account.id, QStringLiteral("2024-03-02"), 1);
+    clash.insert(QStringLiteral("is_split"), 1);
+    clash.insert(QStringLiteral("split_lines"),
+        QJsonArray { QJsonObject { { QStringLiteral("id"), QStringLiteral("l-taken") },
+            { QStringLiteral("category_id"), food.id }, { QStringLiteral("amount"), -4200 },
+            { QStringLiteral("memo"), QString() } } });
+
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("cannot be stored although everything it points to is here: "
+                                          "transaction t-clash")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1 rows from the server wait")));
+    QVERIFY(!pullScripted({ page(
+        { { QStringLiteral("transactions"), one(clash) } }, QStringLiteral("2026-01-01T00:00:01.000Z")) }));
+    QVERIFY(!m_ledger->transactions->findById(QStringLiteral("t-clash")));
+    QCOMPARE(m_ledger->engine->state(), SyncEngine::Error);
+
+    // Later cycles try it again without saying so again.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1 rows from the server wait")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be stored although")));
+    QVERIFY(!pullScripted({ page({}, QStringLiteral("2026-01-01T00:00:02.000Z")) }));
+    QCOMPARE(m_ledger->lastSyncTimestamp(), QStringLiteral("2026-01-01T00:00:02.000Z"));
 }
 
 void TestSyncPull::integrityMismatchOnlyLogs()
