@@ -229,3 +229,34 @@ int AccountRepository::markAllPendingForResync()
         Q_EMIT accountsChanged();
     return changed;
 }
+
+bool AccountRepository::storeSynced(const Account &account)
+{
+    if (!checkInsertId("AccountRepository::storeSynced", account.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(upsertStatement("accounts",
+        "id, name, account_type, currency, institution, account_number_last4, starting_balance, sort_order, "
+        "is_shared, version, sync_status, server_id, created_at, updated_at, deleted_at"));
+    q.addBindValue(account.id);
+    q.addBindValue(account.name);
+    q.addBindValue(accountTypeToString(account.type));
+    q.addBindValue(currencyToString(account.currency));
+    q.addBindValue(account.institution);
+    q.addBindValue(account.accountNumberLast4);
+    q.addBindValue(account.startingBalance);
+    q.addBindValue(account.sortOrder);
+    q.addBindValue(account.isShared ? 1 : 0);
+    q.addBindValue(account.version);
+    q.addBindValue(syncStatusToString(account.syncStatus));
+    q.addBindValue(account.serverId);
+    q.addBindValue(timestampValue(account.createdAt));
+    q.addBindValue(timestampValue(account.updatedAt));
+    q.addBindValue(account.deletedAt ? timestampValue(*account.deletedAt) : nullText());
+    if (!q.exec()) {
+        logFailure("AccountRepository::storeSynced", q);
+        return false;
+    }
+    Q_EMIT accountsChanged();
+    return true;
+}

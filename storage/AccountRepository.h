@@ -35,6 +35,10 @@ public:
     // Pairs of (account id, sort order), written in one SQL transaction.
     bool updateSortOrders(const QList<QPair<QString, int>> &orders);
     bool markSynced(const QString &id, const QString &serverId);
+    // The row exactly as given, every column (account, creation and deletion
+    // time, version, sync status) included, inserted when missing: the sync
+    // pull's write of the server's row.
+    bool storeSynced(const Account &account);
     int markAllPendingForResync();
 
 Q_SIGNALS:

@@ -192,3 +192,24 @@ int CategoryRepository::markAllPendingForResync()
         Q_EMIT categoriesChanged();
     return changed;
 }
+
+bool CategoryRepository::storeSynced(const Category &category)
+{
+    if (!checkInsertId("CategoryRepository::storeSynced", category.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(upsertStatement("categories",
+        "id, name, category_type, parent_id, is_tax_relevant, tax_category, icon, color, is_default, "
+        "account_id, version, sync_status, server_id, created_at, updated_at, deleted_at"));
+    q.addBindValue(category.id);
+    bindCategoryBody(q, category);
+    q.addBindValue(timestampValue(category.createdAt));
+    q.addBindValue(timestampValue(category.updatedAt));
+    q.addBindValue(category.deletedAt ? timestampValue(*category.deletedAt) : nullText());
+    if (!q.exec()) {
+        logFailure("CategoryRepository::storeSynced", q);
+        return false;
+    }
+    Q_EMIT categoriesChanged();
+    return true;
+}

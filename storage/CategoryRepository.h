@@ -32,6 +32,10 @@ public:
     bool update(const Category &category);
     bool softDelete(const QString &id);
     bool markSynced(const QString &id, const QString &serverId);
+    // The row exactly as given, every column (account, creation and deletion
+    // time, version, sync status) included, inserted when missing: the sync
+    // pull's write of the server's row.
+    bool storeSynced(const Category &category);
     int markAllPendingForResync();
 
 Q_SIGNALS:

@@ -20,9 +20,10 @@ struct Migration
     const char *resourcePath;
 };
 
-constexpr std::array<Migration, 2> migrations { {
+constexpr std::array<Migration, 3> migrations { {
     { 1, "initial", ":/sql/sql/migrations/001_initial.sql" },
     { 2, "recon_sync", ":/sql/sql/migrations/002_recon_sync.sql" },
+    { 3, "sync_retry", ":/sql/sql/migrations/003_sync_retry.sql" },
 } };
 
 const QString connectionName = QStringLiteral("qt_sql_default_connection");

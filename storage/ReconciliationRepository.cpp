@@ -203,3 +203,31 @@ bool ReconciliationRepository::markSynced(const QString &id, const QString &serv
     q.addBindValue(id);
     return q.exec();
 }
+
+bool ReconciliationRepository::storeSynced(const Reconciliation &reconciliation)
+{
+    if (!checkInsertId("ReconciliationRepository::storeSynced", reconciliation.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(upsertStatement("reconciliations",
+        "id, account_id, statement_date, statement_balance, reconciled_balance, completed_at, version, "
+        "sync_status, server_id, created_at, updated_at, deleted_at"));
+    q.addBindValue(reconciliation.id);
+    q.addBindValue(reconciliation.accountId);
+    q.addBindValue(dateValue(reconciliation.statementDate));
+    q.addBindValue(reconciliation.statementBalance);
+    q.addBindValue(reconciliation.reconciledBalance);
+    q.addBindValue(timestampValue(reconciliation.completedAt));
+    q.addBindValue(reconciliation.version);
+    q.addBindValue(syncStatusToString(reconciliation.syncStatus));
+    q.addBindValue(reconciliation.serverId);
+    q.addBindValue(timestampValue(reconciliation.createdAt));
+    q.addBindValue(timestampValue(reconciliation.updatedAt));
+    q.addBindValue(reconciliation.deletedAt ? timestampValue(*reconciliation.deletedAt) : nullText());
+    if (!q.exec()) {
+        logFailure("ReconciliationRepository::storeSynced", q);
+        return false;
+    }
+    Q_EMIT reconciliationsChanged();
+    return true;
+}

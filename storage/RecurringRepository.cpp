@@ -245,3 +245,26 @@ bool RecurringRepository::markSynced(const QString &id, const QString &serverId)
     q.addBindValue(id);
     return q.exec();
 }
+
+bool RecurringRepository::storeSynced(const RecurringTransaction &item)
+{
+    if (!checkInsertId("RecurringRepository::storeSynced", item.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(upsertStatement("recurring_transactions",
+        "id, account_id, payee, memo, amount, category_id, frequency, start_date, end_date, next_due_date, "
+        "auto_post, is_active, transfer_dest_account_id, version, sync_status, server_id, created_at, "
+        "updated_at, deleted_at"));
+    q.addBindValue(item.id);
+    q.addBindValue(item.accountId);
+    bindRecurringBody(q, item);
+    q.addBindValue(timestampValue(item.createdAt));
+    q.addBindValue(timestampValue(item.updatedAt));
+    q.addBindValue(item.deletedAt ? timestampValue(*item.deletedAt) : nullText());
+    if (!q.exec()) {
+        logFailure("RecurringRepository::storeSynced", q);
+        return false;
+    }
+    Q_EMIT recurringChanged();
+    return true;
+}

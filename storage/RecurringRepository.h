@@ -35,6 +35,10 @@ public:
     int restoreByAccount(const QString &accountId, const QString &since);
     int markAllPendingForResync();
     bool markSynced(const QString &id, const QString &serverId);
+    // The row exactly as given, every column (account, creation and deletion
+    // time, version, sync status) included, inserted when missing: the sync
+    // pull's write of the server's row.
+    bool storeSynced(const RecurringTransaction &item);
 
 Q_SIGNALS:
     void recurringChanged();

@@ -244,4 +244,20 @@ bool checkInsertId(const char *where, const QString &id)
     return false;
 }
 
+QString upsertStatement(const char *table, const char *columns)
+{
+    const QStringList names = QString::fromLatin1(columns).split(QLatin1Char(','));
+    QStringList marks;
+    QStringList assignments;
+    for (const QString &name : names) {
+        const QString column = name.trimmed();
+        marks.append(QStringLiteral("?"));
+        if (column != QLatin1String("id"))
+            assignments.append(column + QLatin1String("=excluded.") + column);
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(id) DO UPDATE SET %4")
+        .arg(QLatin1String(table), QLatin1String(columns), marks.join(QLatin1String(", ")),
+            assignments.join(QLatin1String(", ")));
+}
+
 } // namespace SqlValues

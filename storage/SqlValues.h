@@ -44,4 +44,9 @@ QString lastFailureText();
 // reason. A row without an id could never be found or updated again.
 bool checkInsertId(const char *where, const QString &id);
 
+// "INSERT INTO table (columns) VALUES (?, ...) ON CONFLICT(id) DO UPDATE SET
+// column=excluded.column, ...": writes every listed column of the row,
+// inserting it when missing. The first column must be "id".
+QString upsertStatement(const char *table, const char *columns);
+
 } // namespace SqlValues

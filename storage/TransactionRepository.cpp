@@ -547,3 +547,26 @@ int TransactionRepository::markAllPendingForResync()
         Q_EMIT transactionsChanged(QString());
     return changed;
 }
+
+bool TransactionRepository::storeSynced(const Transaction &transaction)
+{
+    if (!checkInsertId("TransactionRepository::storeSynced", transaction.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(upsertStatement("transactions",
+        "id, account_id, date, payee, memo, amount, category_id, check_number, cleared, reconciled, "
+        "transfer_link_id, transfer_dest_account_id, is_split, recurring_id, version, sync_status, "
+        "server_id, created_at, updated_at, deleted_at"));
+    q.addBindValue(transaction.id);
+    q.addBindValue(transaction.accountId);
+    bindTransactionBody(q, transaction);
+    q.addBindValue(timestampValue(transaction.createdAt));
+    q.addBindValue(timestampValue(transaction.updatedAt));
+    q.addBindValue(transaction.deletedAt ? timestampValue(*transaction.deletedAt) : nullText());
+    if (!q.exec()) {
+        logFailure("TransactionRepository::storeSynced", q);
+        return false;
+    }
+    Q_EMIT transactionsChanged(transaction.accountId);
+    return true;
+}

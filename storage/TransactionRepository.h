@@ -62,6 +62,10 @@ public:
     // Restores the account's rows deleted at or after since (ISO timestamp text).
     int restoreByAccount(const QString &accountId, const QString &since);
     bool markSynced(const QString &id, const QString &serverId);
+    // The row exactly as given, every column (account, creation and deletion
+    // time, version, sync status) included, inserted when missing: the sync
+    // pull's write of the server's row.
+    bool storeSynced(const Transaction &transaction);
     int markAllPendingForResync();
 
 Q_SIGNALS:

@@ -1,5 +1,7 @@
 #include "SyncEngine.h"
 
+#include "SyncApply.h"
+
 #include "SyncLog.h"
 #include "SyncPayload.h"
 
@@ -39,18 +41,6 @@ QLatin1String key(const char *name)
 QString inFlightKey(const QString &entityType, const QString &entityId)
 {
     return entityType + QLatin1Char('/') + entityId;
-}
-
-// The parts of a row that an update writes; creation time and sync status
-// are left out so that re-reading a row that is already stored as the
-// server has it writes nothing.
-template<typename Record> QJsonObject comparable(const Record &record)
-{
-    QJsonObject change = SyncPayload::change(record);
-    QJsonObject payload = change.value(key("payload")).toObject();
-    payload.remove(key("created_at"));
-    change.insert(key("payload"), payload);
-    return change;
 }
 
 struct TableOf
@@ -113,6 +103,7 @@ SyncEngine::SyncEngine(TavrAccount::ApiClient *apiClient, AccountRepository *acc
     , m_debounceTimer(new QTimer(this))
     , m_watchdog(new QTimer(this))
     , m_transactionPoll(new QTimer(this))
+    , m_apply(accounts, transactions, categories, recurring, reconciliations)
 {
     m_autoSyncTimer->setSingleShot(false);
     connect(m_autoSyncTimer, &QTimer::timeout, this, &SyncEngine::syncNow);
@@ -153,6 +144,7 @@ QString SyncEngine::stateText(SyncState state)
 void SyncEngine::setDatabase(Database *database)
 {
     m_database = database;
+    m_apply.setDatabase(database);
 }
 
 void SyncEngine::setRequestTimeout(int milliseconds)
@@ -250,7 +242,6 @@ void SyncEngine::failCycle(const QString &text)
     m_watchdog->stop();
     m_inFlight.clear();
     m_fingerprints.clear();
-    m_failedRows.clear();
     m_lastError = text;
     setState(Error);
     emit syncFailed(text);
@@ -324,8 +315,15 @@ void SyncEngine::pushChanges()
         changes.append(SyncPayload::change(row));
     for (const RecurringTransaction &row : m_recurringRepository->findPendingSync())
         changes.append(SyncPayload::change(row));
-    for (const Transaction &row : m_transactionRepository->findPendingSync())
-        changes.append(SyncPayload::change(row));
+    const QHash<QString, QJsonArray> lines = pendingSplitLines();
+    for (const Transaction &row : m_transactionRepository->findPendingSync()) {
+        // Split lines travel inside their transaction's change.
+        QJsonObject change = SyncPayload::change(row);
+        QJsonObject payload = change.value(key("payload")).toObject();
+        payload.insert(key("split_lines"), lines.value(row.id));
+        change.insert(key("payload"), payload);
+        changes.append(change);
+    }
     for (const Reconciliation &row : m_reconciliationRepository->findPendingSync())
         changes.append(SyncPayload::change(row));
 
@@ -341,6 +339,23 @@ void SyncEngine::pushChanges()
                              << ")";
     m_pendingChanges = changes;
     pushNextBatch();
+}
+
+QHash<QString, QJsonArray> SyncEngine::pendingSplitLines() const
+{
+    QHash<QString, QJsonArray> lines;
+    QSqlQuery query(connectionOf(m_database));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT s.transaction_id, s.id, s.category_id, s.amount, s.memo FROM split_lines s "
+            "JOIN transactions t ON t.id = s.transaction_id WHERE t.sync_status = 'pending' ORDER BY s.id")))
+        return lines;
+    while (query.next()) {
+        lines[query.value(0).toString()].append(QJsonObject { { key("id"), query.value(1).toString() },
+            { key("category_id"), query.value(2).toString() }, { key("amount"), query.value(3).toLongLong() },
+            { key("memo"), query.value(4).toString() } });
+    }
+    return lines;
 }
 
 void SyncEngine::pushNextBatch()
@@ -556,66 +571,34 @@ void SyncEngine::handlePullResponse(bool ok, int status, const QJsonObject &body
         return;
     }
 
-    m_failedRows.clear();
     const bool batched = m_database && m_database->beginTransaction();
-
     const auto arrayOf = [&body](const char *name) {
         return body.value(key(name)).toArray();
     };
-    const QJsonArray recurring = body.contains(key("recurring_transactions"))
-        ? arrayOf("recurring_transactions")
-        : arrayOf("recurring");
-    const QJsonArray accounts = arrayOf("accounts");
-    const QJsonArray categories = arrayOf("categories");
-    const QJsonArray transactions = arrayOf("transactions");
-    const QJsonArray reconciliations = arrayOf("reconciliations");
-    m_pageIndex.clear();
-    indexPage(Entity::Account, accounts);
-    indexPage(Entity::Category, categories);
-    indexPage(Entity::Recurring, recurring);
-    indexPage(Entity::Transaction, transactions);
-    indexPage(Entity::Reconciliation, reconciliations);
-
-    applyAccounts(accounts);
-    applyCategories(categories);
-    applyRecurring(recurring);
-    applyTransactionChange(transactions);
-    applyReconciliation(reconciliations);
-    m_pageIndex.clear();
-
-    // A row can depend on one that comes later in the page (a subcategory
-    // before its parent); retry the failed ones while that makes progress.
-    while (!m_failedRows.isEmpty()) {
-        const QList<FailedRow> retry = m_failedRows;
-        m_failedRows.clear();
-        for (const FailedRow &failed : retry) {
-            if (applyRow(failed.entity, failed.row) == Outcome::Failed)
-                m_failedRows.append(failed);
-        }
-        if (m_failedRows.size() == retry.size())
-            break;
+    m_apply.indexPage(body);
+    applyAccounts(arrayOf("accounts"));
+    applyCategories(arrayOf("categories"));
+    applyRecurring(SyncApply::recurringArray(body));
+    applyTransactionChange(arrayOf("transactions"));
+    applyReconciliation(arrayOf("reconciliations"));
+    const int deferred = m_apply.finishPage();
+    if (deferred > 0) {
+        qCInfo(lcSync).noquote() << "Pull page:" << deferred
+                                 << "rows wait for rows they point to; they are retried after every page";
     }
-    const int unwritten = int(m_failedRows.size());
-    m_failedRows.clear();
+    // Rows kept from earlier pages and cycles may apply now that this page
+    // brought what they point to.
+    const int waiting = m_apply.retryWaiting();
 
+    // The server time always moves on: rows that could not be stored wait in
+    // the retry list instead of holding back every later change.
     const QString serverTime = SyncPayload::readText(body.value(key("server_time")));
-    // A page with rows that could not be written is not done: its server time
-    // is not stored, so the next cycle asks for those rows again.
-    if (unwritten == 0 && !serverTime.isEmpty())
+    if (!serverTime.isEmpty())
         m_preferencesRepository->set(LastSyncTimestampKey, serverTime);
 
     if (batched && !m_database->commit()) {
         m_database->rollback();
         failCycle(tr("The changes from the server could not be saved to the ledger."));
-        return;
-    }
-
-    if (unwritten > 0) {
-        qCWarning(lcSync).noquote() << "Pull page left" << unwritten
-                                    << "rows unwritten; its server time is not stored";
-        failCycle(
-            tr("%n change(s) from the server could not be saved; they will be retried at the next sync.",
-                nullptr, unwritten));
         return;
     }
 
@@ -626,6 +609,13 @@ void SyncEngine::handlePullResponse(bool ok, int status, const QJsonObject &body
     ++m_pullPageCount;
     if (hasMore && m_pullPageCount < MaxPullPages) {
         pullChanges(serverTime);
+        return;
+    }
+    if (waiting > 0) {
+        qCWarning(lcSync).noquote() << "Pull done;" << waiting << "rows from the server wait to be stored";
+        failCycle(
+            tr("%n change(s) from the server could not be saved; they will be retried at the next sync.",
+                nullptr, waiting));
         return;
     }
     finishCycle();
@@ -641,230 +631,29 @@ void SyncEngine::checkIntegrity(const QJsonObject &integrity)
     }
 }
 
-void SyncEngine::indexPage(Entity entity, const QJsonArray &rows)
-{
-    static const char *const tables[]
-        = { "accounts", "categories", "recurring_transactions", "transactions", "reconciliations" };
-    const QString table = QLatin1String(tables[int(entity)]);
-    QStringList clientIds;
-    QStringList serverIds;
-    for (const QJsonValue &value : rows) {
-        const QJsonObject row = value.toObject();
-        const QString clientId = SyncPayload::readText(row.value(key("client_id")));
-        const QString serverId = SyncPayload::readText(row.value(key("id")));
-        if (!clientId.isEmpty())
-            clientIds.append(clientId);
-        if (!serverId.isEmpty())
-            serverIds.append(serverId);
-    }
-    PageIndex index;
-    const auto lookUp = [&](const char *column, const QStringList &values) {
-        for (qsizetype from = 0; from < values.size(); from += PushBatchSize) {
-            const QStringList chunk = values.mid(from, PushBatchSize);
-            QStringList marks;
-            marks.fill(QStringLiteral("?"), chunk.size());
-            QSqlQuery query(connectionOf(m_database));
-            query.setForwardOnly(true);
-            if (!query.prepare(QStringLiteral("SELECT id, server_id FROM %1 WHERE %2 IN (%3)")
-                                   .arg(table, QLatin1String(column), marks.join(QLatin1Char(',')))))
-                return false;
-            for (const QString &v : chunk)
-                query.addBindValue(v);
-            if (!query.exec())
-                return false;
-            while (query.next()) {
-                const QString id = query.value(0).toString();
-                index.ids.insert(id);
-                const QString serverId = query.value(1).toString();
-                if (!serverId.isEmpty() && !index.localIdByServerId.contains(serverId))
-                    index.localIdByServerId.insert(serverId, id);
-            }
-        }
-        return true;
-    };
-    // Without a complete index the rows are looked up one by one.
-    if (lookUp("id", clientIds) && lookUp("server_id", serverIds))
-        m_pageIndex.insert(int(entity), index);
-}
-
 void SyncEngine::applyAccounts(const QJsonArray &rows)
 {
-    applyArray(Entity::Account, rows);
+    m_apply.applyArray(SyncApply::Entity::Account, rows);
 }
 
 void SyncEngine::applyCategories(const QJsonArray &rows)
 {
-    applyArray(Entity::Category, rows);
+    m_apply.applyArray(SyncApply::Entity::Category, rows);
 }
 
 void SyncEngine::applyRecurring(const QJsonArray &rows)
 {
-    applyArray(Entity::Recurring, rows);
+    m_apply.applyArray(SyncApply::Entity::Recurring, rows);
 }
 
 void SyncEngine::applyTransactionChange(const QJsonArray &rows)
 {
-    applyArray(Entity::Transaction, rows);
+    m_apply.applyArray(SyncApply::Entity::Transaction, rows);
 }
 
 void SyncEngine::applyReconciliation(const QJsonArray &rows)
 {
-    applyArray(Entity::Reconciliation, rows);
-}
-
-void SyncEngine::applyArray(Entity entity, const QJsonArray &rows)
-{
-    for (const QJsonValue &value : rows) {
-        const QJsonObject row = value.toObject();
-        if (applyRow(entity, row) == Outcome::Failed)
-            m_failedRows.append(FailedRow { entity, row });
-    }
-}
-
-namespace {
-
-template<typename Record, typename Repository, typename FindByServerId, typename Index>
-std::optional<Record> resolveLocal(Record &record, const QString &clientId, Repository *repository,
-    FindByServerId findByServerId, const Index *index)
-{
-    std::optional<Record> existing;
-    record.id = clientId;
-    if (!clientId.isEmpty() && (!index || index->ids.contains(clientId)))
-        existing = repository->findById(clientId);
-    if (!existing && !record.serverId.isEmpty()) {
-        const QString localId
-            = index ? index->localIdByServerId.value(record.serverId) : findByServerId(record.serverId);
-        if (!localId.isEmpty()) {
-            record.id = localId;
-            existing = repository->findById(localId);
-        }
-    }
-    if (record.id.isEmpty())
-        record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return existing;
-}
-
-template<bool SoftDeletes, typename Record, typename Repository>
-bool writeRecord(
-    Repository *repository, const Record &record, const std::optional<Record> &existing, bool &skipped)
-{
-    skipped = false;
-    if (!existing) {
-        if (record.deletedAt) {
-            skipped = true;
-            return true;
-        }
-        return repository->insert(record);
-    }
-    if (existing->version > record.version) {
-        skipped = true;
-        return true;
-    }
-    // A local edit still waiting for its push is kept unless the server
-    // already holds a newer version of the row.
-    if (existing->syncStatus == SyncStatus::Pending && record.version <= existing->version) {
-        skipped = true;
-        return true;
-    }
-    const bool deleteLocally = SoftDeletes && record.deletedAt && !existing->deletedAt;
-    const bool alreadyStored = existing->syncStatus == SyncStatus::Synced
-        && comparable(*existing) == comparable(record) && existing->createdAt.isValid();
-    if (!alreadyStored || deleteLocally) {
-        if (!alreadyStored && !repository->update(record))
-            return false;
-    } else {
-        skipped = true;
-    }
-    if constexpr (SoftDeletes) {
-        if (deleteLocally)
-            return repository->softDelete(record.id);
-    }
-    return true;
-}
-
-bool brokenDate(const QDate &date)
-{
-    return !date.isValid() || date.year() < 2000;
-}
-
-} // namespace
-
-SyncEngine::Outcome SyncEngine::applyRow(Entity entity, const QJsonObject &row)
-{
-    const QString clientId = SyncPayload::readText(row.value(key("client_id")));
-    const auto indexed = m_pageIndex.constFind(int(entity));
-    const PageIndex *index = indexed == m_pageIndex.constEnd() ? nullptr : &indexed.value();
-    bool skipped = false;
-    bool ok = true;
-
-    switch (entity) {
-    case Entity::Account: {
-        Account record = SyncPayload::accountFromServer(row);
-        const auto existing = resolveLocal(
-            record, clientId, m_accountRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("accounts"), id); }, index);
-        ok = writeRecord<true>(m_accountRepository, record, existing, skipped);
-        break;
-    }
-    case Entity::Category: {
-        Category record = SyncPayload::categoryFromServer(row);
-        const auto existing = resolveLocal(
-            record, clientId, m_categoryRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("categories"), id); }, index);
-        ok = writeRecord<true>(m_categoryRepository, record, existing, skipped);
-        break;
-    }
-    case Entity::Recurring: {
-        RecurringTransaction record = SyncPayload::recurringFromServer(row);
-        const auto existing = resolveLocal(
-            record, clientId, m_recurringRepository,
-            [](const QString &id) {
-                return findLocalIdByServerId(QStringLiteral("recurring_transactions"), id);
-            },
-            index);
-        if (brokenDate(record.nextDueDate)) {
-            qCWarning(lcSync).noquote()
-                << "applyRecurring: skipping server record with broken nextDueDate:" << record.id
-                << record.payee << record.nextDueDate.toString(Qt::ISODate);
-            return Outcome::Skipped;
-        }
-        ok = writeRecord<true>(m_recurringRepository, record, existing, skipped);
-        break;
-    }
-    case Entity::Transaction: {
-        Transaction record = SyncPayload::transactionFromServer(row);
-        const auto existing = resolveLocal(
-            record, clientId, m_transactionRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("transactions"), id); },
-            index);
-        if (brokenDate(record.date)) {
-            qCWarning(lcSync).noquote()
-                << "applyTransactionChange: skipping server record with broken date:" << record.id
-                << record.payee << record.date.toString(Qt::ISODate);
-            return Outcome::Skipped;
-        }
-        ok = writeRecord<true>(m_transactionRepository, record, existing, skipped);
-        break;
-    }
-    case Entity::Reconciliation: {
-        Reconciliation record = SyncPayload::reconciliationFromServer(row);
-        const auto existing = resolveLocal(
-            record, clientId, m_reconciliationRepository,
-            [](const QString &id) { return findLocalIdByServerId(QStringLiteral("reconciliations"), id); },
-            index);
-        if (brokenDate(record.statementDate)) {
-            qCWarning(lcSync).noquote()
-                << "applyReconciliation: skipping server record with broken statementDate:" << record.id
-                << record.statementDate.toString(Qt::ISODate);
-            return Outcome::Skipped;
-        }
-        ok = writeRecord<false>(m_reconciliationRepository, record, existing, skipped);
-        break;
-    }
-    }
-    if (!ok)
-        return Outcome::Failed;
-    return skipped ? Outcome::Skipped : Outcome::Written;
+    m_apply.applyArray(SyncApply::Entity::Reconciliation, rows);
 }
 
 QString SyncEngine::findLocalIdByServerId(const QString &table, const QString &serverId)

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include "SyncApply.h"
+
 #include <functional>
 
 class QTimer;
@@ -26,7 +28,8 @@ class ApiClient;
 
 // Keeps the local ledger and the sync server in step for a signed-in user.
 // One cycle uploads every pending row of accounts, categories, recurring
-// items, transactions and reconciliations in batches ("/sync/push"), then
+// items, transactions (with their split lines) and reconciliations in
+// batches ("/sync/push"), then
 // pulls the rows changed on the server since the stored server time, page by
 // page ("/sync/pull"), and applies them through the repositories.
 //
@@ -39,8 +42,9 @@ class ApiClient;
 // - a row is marked synced only when it is still exactly what was sent;
 // - a pulled row never overwrites a pending local edit unless the server's
 //   version is higher;
-// - a pulled page whose rows cannot all be written is not counted as done:
-//   its server time is not stored and the cycle ends in Error.
+// - the pull applies rows by the rules written down in SyncApply.cpp; rows
+//   that cannot be stored yet wait in a lasting retry list, the server time
+//   always moves on, and a cycle ends in Error while that list is not empty.
 class SyncEngine final : public QObject
 {
     Q_OBJECT
@@ -100,21 +104,6 @@ signals:
     void dataChanged();
 
 private:
-    enum class Entity { Account, Category, Recurring, Transaction, Reconciliation };
-    enum class Outcome { Written, Skipped, Failed };
-    // Which rows of a page already exist locally, read with one query per
-    // table instead of one lookup per row.
-    struct PageIndex
-    {
-        QSet<QString> ids;
-        QHash<QString, QString> localIdByServerId;
-    };
-    struct FailedRow
-    {
-        Entity entity;
-        QJsonObject row;
-    };
-
     void setState(SyncState state);
     void startCycle();
     void finishCycle();
@@ -129,6 +118,8 @@ private:
 
     void pushChanges();
     void pushNextBatch();
+    // The split lines of every pending transaction, by transaction id.
+    QHash<QString, QJsonArray> pendingSplitLines() const;
     void handlePushResponse(bool ok, int status, const QJsonObject &body);
     void collectFingerprints();
     // Rows of the batch in flight whose stored columns are still those that
@@ -146,9 +137,6 @@ private:
     void applyRecurring(const QJsonArray &rows);
     void applyTransactionChange(const QJsonArray &rows);
     void applyReconciliation(const QJsonArray &rows);
-    void applyArray(Entity entity, const QJsonArray &rows);
-    Outcome applyRow(Entity entity, const QJsonObject &row);
-    void indexPage(Entity entity, const QJsonArray &rows);
 
     static QString findLocalIdByServerId(const QString &table, const QString &serverId);
 
@@ -183,7 +171,5 @@ private:
     QHash<QString, QJsonObject> m_inFlight;
     // Digest of every pending row's columns when the cycle collected it.
     QHash<QString, QByteArray> m_fingerprints;
-    QList<FailedRow> m_failedRows;
-    // Filled for the first pass over a page only; retries look rows up one by one.
-    QHash<int, PageIndex> m_pageIndex;
+    SyncApply m_apply;
 };

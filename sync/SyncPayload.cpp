@@ -99,7 +99,13 @@ QDateTime SyncPayload::readDateTime(const QJsonValue &value)
     if (text.isEmpty())
         return QDateTime();
     QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    return time.isValid() ? time.toUTC() : QDateTime();
+    if (!time.isValid())
+        return QDateTime();
+    // A text without a zone (older rows, other writers) is UTC, as every
+    // time the ledger keeps, never this machine's local time.
+    if (time.timeSpec() == Qt::LocalTime)
+        time.setTimeSpec(Qt::UTC);
+    return time.toUTC();
 }
 
 QDate SyncPayload::parseServerDate(const QString &text)

@@ -222,7 +222,8 @@ void TestAccountRepository::softDeleteRestoreAndSync()
     QCOMPARE(deleted.syncStatus, SyncStatus::Pending);
     QCOMPARE(*deleted.deletedAt, deleted.updatedAt);
     QVERIFY(*deleted.deletedAt >= before);
-    QCOMPARE(deleted.version, 4);
+    // A deletion is a change the other devices must take over a stored copy.
+    QCOMPARE(deleted.version, 5);
     QCOMPARE(deleted.serverId, QStringLiteral("s-old"));
 
     QVERIFY(m_repo->markSynced(a.id, QStringLiteral("s-new")));

@@ -112,8 +112,12 @@ HttpResponse SyncTestServer::handle(const HttpRequest &request)
 {
     const int number = ++m_requestNumber;
     const auto fault = m_faults.constFind(number);
+    bool loseReply = false;
     if (fault != m_faults.constEnd()) {
         switch (fault->first) {
+        case Fault::LoseReply:
+            loseReply = true;
+            break;
         case Fault::Hold:
             return HttpResponse::held();
         case Fault::Drop:
@@ -126,13 +130,14 @@ HttpResponse SyncTestServer::handle(const HttpRequest &request)
         return error(401, QStringLiteral("unauthorized"));
 
     const QString local = request.path.mid(m_prefix.size());
+    HttpResponse response = error(404, QStringLiteral("not found"));
     if (local == QLatin1String("/sync/push") && request.method == "POST")
-        return handlePush(request);
-    if (local == QLatin1String("/sync/pull") && request.method == "GET")
-        return handlePull(request);
-    if (local.startsWith(QLatin1String("/accounts/")))
-        return handleAccounts(request);
-    return error(404, QStringLiteral("not found"));
+        response = handlePush(request);
+    else if (local == QLatin1String("/sync/pull") && request.method == "GET")
+        response = handlePull(request);
+    else if (local.startsWith(QLatin1String("/accounts/")))
+        response = handleAccounts(request);
+    return loseReply ? HttpResponse::held() : response;
 }
 
 QJsonObject SyncTestServer::applyChange(const QJsonObject &change)
@@ -167,6 +172,10 @@ QJsonObject SyncTestServer::applyChange(const QJsonObject &change)
         row.version = std::max(1, sentVersion);
         it = m_rows.insert(key, row);
     } else {
+        if (sentVersion < it->version)
+            return refuse(QStringLiteral("stale: version %1 is older than the stored %2")
+                              .arg(sentVersion)
+                              .arg(it->version));
         it->version = std::max(it->version + 1, sentVersion);
         m_log.erase(it->sequence);
     }
@@ -232,6 +241,8 @@ QJsonObject SyncTestServer::serverRow(const StoredRow &row) const
 
 HttpResponse SyncTestServer::handlePull(const HttpRequest &request)
 {
+    if (beforePull)
+        beforePull();
     if (!m_scriptedPages.isEmpty())
         return HttpResponse::json(200, m_scriptedPages.takeFirst());
 

@@ -20,7 +20,9 @@
 // account-sharing routes over an in-memory store that assigns server ids,
 // versions and server times. It either runs its own HttpTestServer or mounts
 // its routes under a prefix of another one (FakeAccountService's, so that
-// sign-in and sync share one port). Faults for tests: answer request N with a
+// sign-in and sync share one port). Like the real service it refuses a change
+// whose version is lower than the one it stores, so that a stale re-upload
+// never brings back what another device changed since. Faults for tests: answer request N with a
 // status, hold or drop it, refuse chosen ids, serve scripted pull pages.
 class SyncTestServer final : public QObject
 {
@@ -47,7 +49,7 @@ public:
         QString role;
         QString createdAt;
     };
-    enum class Fault { Status, Hold, Drop };
+    enum class Fault { Status, Hold, Drop, LoseReply };
 
     // Runs its own server; call listen().
     explicit SyncTestServer(QObject *parent = nullptr);
@@ -74,6 +76,9 @@ public:
     void failRequest(int n, int status) { m_faults[n] = { Fault::Status, status }; }
     void holdRequest(int n) { m_faults[n] = { Fault::Hold, 0 }; }
     void dropRequest(int n) { m_faults[n] = { Fault::Drop, 0 }; }
+    // Request n is carried out (a push is stored), but its reply never comes:
+    // the client gives up after its own time-out.
+    void loseReplyOf(int n) { m_faults[n] = { Fault::LoseReply, 0 }; }
     void clearFaults() { m_faults.clear(); }
     // Requests this server has answered or failed so far.
     int requestsSeen() const { return m_requestNumber; }
@@ -95,6 +100,8 @@ public:
     // Runs when a push arrives, before it is stored (a test can edit the
     // ledger here, while the request is in flight).
     std::function<void(const QJsonArray &changes)> beforePush;
+    // Runs when a pull arrives, before it is answered.
+    std::function<void()> beforePull;
     // May rewrite the results of a push before they are sent.
     std::function<void(QJsonArray &results)> editPushResults;
 

@@ -1,6 +1,7 @@
 #include "SyncPayload.h"
 
 #include "Records.h"
+#include "TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,8 @@ private slots:
     void serverDates_data();
     void serverDates();
     void serverRowDefaults();
+    void serverTimesWithoutZoneAreUtc_data();
+    void serverTimesWithoutZoneAreUtc();
 };
 
 namespace {
@@ -226,6 +229,37 @@ void TestSyncPayload::serverRowDefaults()
 
     const RecurringTransaction r = SyncPayload::recurringFromServer(row);
     QVERIFY(!r.endDate);
+}
+
+void TestSyncPayload::serverTimesWithoutZoneAreUtc_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime tenUtc(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+    QTest::newRow("no zone") << QStringLiteral("2024-03-05T10:00:00") << tenUtc;
+    QTest::newRow("no zone, milliseconds") << QStringLiteral("2024-03-05T10:00:00.000") << tenUtc;
+    QTest::newRow("Z") << QStringLiteral("2024-03-05T10:00:00Z") << tenUtc;
+    QTest::newRow("own offset") << QStringLiteral("2024-03-05T11:00:00+01:00") << tenUtc;
+}
+
+void TestSyncPayload::serverTimesWithoutZoneAreUtc()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    // On a machine whose local time is not UTC.
+    TestEnvironment::setPinnedTimeZone("America/New_York");
+    TestEnvironment::pinLocaleAndTimeZone();
+    const QJsonObject row { { QStringLiteral("updated_at"), text }, { QStringLiteral("created_at"), text },
+        { QStringLiteral("deleted_at"), text } };
+    const Transaction t = SyncPayload::transactionFromServer(row);
+    TestEnvironment::setPinnedTimeZone("UTC");
+    TestEnvironment::pinLocaleAndTimeZone();
+    QCOMPARE(t.updatedAt, expected);
+    QCOMPARE(t.createdAt, expected);
+    QCOMPARE(t.deletedAt, std::optional<QDateTime>(expected));
+    // Pushed back, it is the same moment.
+    QCOMPARE(SyncPayload::change(t).value(QLatin1String("payload")).toObject().value(QLatin1String("updated_at")),
+        QJsonValue(QStringLiteral("2024-03-05T10:00:00Z")));
 }
 
 QTEST_GUILESS_MAIN(TestSyncPayload)

@@ -75,12 +75,13 @@ private slots:
     void pendingLocalEditIsKeptUnlessServerIsNewer_data();
     void pendingLocalEditIsKeptUnlessServerIsNewer();
     void serverDeletions();
-    void reconciliationIsNeverDeletedByThePull();
+    void reconciliationDeletionIsApplied();
     void brokenDatesAreSkipped_data();
     void brokenDatesAreSkipped();
     void lookupByServerId();
     void childBeforeParentIsRetried();
-    void unwritableRowFailsThePage();
+    void unwritableRowWaitsWithoutHoldingBackThePull();
+    void rowThatNeverFitsIsLoggedOnce();
     void integrityMismatchOnlyLogs();
 
 private:
@@ -261,7 +262,12 @@ void TestSyncPull::serverDeletions()
     QVERIFY(pullScripted({ page({ { QStringLiteral("transactions"), QJsonArray { deleted, neverHad } } },
         QStringLiteral("2026-01-01T00:00:01.000Z")) }));
     QCOMPARE(data.count(), 1);
-    QVERIFY(!m_ledger->transactions->findById(QStringLiteral("t-never")));
+    // A row deleted before this ledger saw it is kept as a deleted row, as
+    // every other device holds it.
+    const auto neverLive = m_ledger->transactions->findById(QStringLiteral("t-never"));
+    QVERIFY(neverLive);
+    QVERIFY(neverLive->deletedAt.has_value());
+    QCOMPARE(neverLive->syncStatus, SyncStatus::Synced);
     const Transaction after = *m_ledger->transactions->findById(live.id);
     QVERIFY(after.deletedAt.has_value());
     QCOMPARE(after.payee, QStringLiteral("Server payee"));
@@ -281,7 +287,7 @@ void TestSyncPull::serverDeletions()
     QCOMPARE(change.value(QLatin1String("action")).toString(), QStringLiteral("delete"));
 }
 
-void TestSyncPull::reconciliationIsNeverDeletedByThePull()
+void TestSyncPull::reconciliationDeletionIsApplied()
 {
     Reconciliation r;
     r.id = QStringLiteral("recon-1");
@@ -301,8 +307,9 @@ void TestSyncPull::reconciliationIsNeverDeletedByThePull()
         { { QStringLiteral("reconciliations"), one(row) } }, QStringLiteral("2026-01-01T00:00:01.000Z")) }));
     const Reconciliation after = *m_ledger->reconciliations->findById(r.id);
     QCOMPARE(after.statementBalance, 98765);
-    QVERIFY(!after.deletedAt);
-    QCOMPARE(m_ledger->reconciliations->findByAccount(m_account.id).size(), 1);
+    QCOMPARE(after.deletedAt, std::optional<QDateTime>(QDateTime(QDate(2024, 4, 1), QTime(0, 0), Qt::UTC)));
+    QCOMPARE(after.syncStatus, SyncStatus::Synced);
+    QCOMPARE(m_ledger->reconciliations->findByAccount(m_account.id).size(), 0);
 }
 
 void TestSyncPull::brokenDatesAreSkipped_data()
@@ -371,10 +378,8 @@ void TestSyncPull::childBeforeParentIsRetried()
     QCOMPARE(m_ledger->lastSyncTimestamp(), QStringLiteral("2026-01-01T00:00:01.000Z"));
 }
 
-void TestSyncPull::unwritableRowFailsThePage()
+void TestSyncPull::unwritableRowWaitsWithoutHoldingBackThePull()
 {
-    const QString before = m_ledger->lastSyncTimestamp();
-    QVERIFY(!before.isEmpty());
     const QJsonObject orphan
         = categoryRow(QStringLiteral("c-orphan"), QStringLiteral("Orphan"), QStringLiteral("c-missing"));
     const QJsonObject fine
@@ -383,7 +388,7 @@ void TestSyncPull::unwritableRowFailsThePage()
         QtWarningMsg, QRegularExpression(QStringLiteral("CategoryRepository::insert failed")));
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("CategoryRepository::insert failed")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left 1 rows unwritten")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1 rows from the server wait")));
     QSignalSpy failed(m_ledger->engine, &SyncEngine::syncFailed);
     QSignalSpy completed(m_ledger->engine, &SyncEngine::syncCompleted);
     m_server->scriptPullPages(
@@ -395,11 +400,54 @@ void TestSyncPull::unwritableRowFailsThePage()
     QCOMPARE(completed.count(), 0);
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.at(0).at(0).toString().contains(QLatin1String("could not be saved")));
-    // The other rows are written, but the page is not done and no further page is asked for.
+    // The other rows are written and the pull goes on past the row that waits.
     QVERIFY(m_ledger->accounts->findById(QStringLiteral("a-new")));
     QVERIFY(!m_ledger->categories->findById(QStringLiteral("c-orphan")));
-    QCOMPARE(m_ledger->lastSyncTimestamp(), before);
-    QCOMPARE(m_server->pullRequestCount(), 1);
+    QCOMPARE(m_ledger->lastSyncTimestamp(), QStringLiteral("2026-01-01T00:00:02.000Z"));
+    QCOMPARE(m_server->pullRequestCount(), 2);
+
+    // The parent comes in a later cycle: the waiting row is stored and the
+    // state leaves Error.
+    QVERIFY(pullScripted({ page(
+        { { QStringLiteral("categories"), one(categoryRow(QStringLiteral("c-missing"), QStringLiteral("Parent"), QString())) } },
+        QStringLiteral("2026-01-01T00:00:03.000Z")) }));
+    QCOMPARE(m_ledger->categories->findById(QStringLiteral("c-orphan"))->parentId, QStringLiteral("c-missing"));
+    QCOMPARE(m_ledger->engine->state(), SyncEngine::Idle);
+}
+
+void TestSyncPull::rowThatNeverFitsIsLoggedOnce()
+{
+    // Everything the row points to is here, yet it cannot be stored: its
+    // split line's id belongs to a line of another transaction.
+    const Category food = DatabaseFixture::makeCategory(QStringLiteral("Food"));
+    QVERIFY(m_ledger->categories->insert(food));
+    const Transaction first
+        = DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 3, 1), QStringLiteral("First"), -100);
+    QVERIFY(m_ledger->transactions->insert(first));
+    QVERIFY(DatabaseFixture::exec(QStringLiteral("INSERT INTO split_lines VALUES ('l-taken', '%1', '%2', -100, '', "
+                                                 "'2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')")
+                                      .arg(first.id, food.id)));
+    QJsonObject clash = transactionRow(QStringLiteral("t-clash"), m_account.id, QStringLiteral("2024-03-02"), 1);
+    clash.insert(QStringLiteral("is_split"), 1);
+    clash.insert(QStringLiteral("split_lines"),
+        QJsonArray { QJsonObject { { QStringLiteral("id"), QStringLiteral("l-taken") },
+            { QStringLiteral("category_id"), food.id }, { QStringLiteral("amount"), -4200 },
+            { QStringLiteral("memo"), QString() } } });
+
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("cannot be stored although everything it points to is here: "
+                                          "transaction t-clash")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1 rows from the server wait")));
+    QVERIFY(!pullScripted({ page(
+        { { QStringLiteral("transactions"), one(clash) } }, QStringLiteral("2026-01-01T00:00:01.000Z")) }));
+    QVERIFY(!m_ledger->transactions->findById(QStringLiteral("t-clash")));
+    QCOMPARE(m_ledger->engine->state(), SyncEngine::Error);
+
+    // Later cycles try it again without saying so again.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("1 rows from the server wait")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be stored although")));
+    QVERIFY(!pullScripted({ page({}, QStringLiteral("2026-01-01T00:00:02.000Z")) }));
+    QCOMPARE(m_ledger->lastSyncTimestamp(), QStringLiteral("2026-01-01T00:00:02.000Z"));
 }
 
 void TestSyncPull::integrityMismatchOnlyLogs()
