@@ -33,7 +33,8 @@ bool update(QSqlDatabase &db, const char *table, const char *changes, const char
     QSqlQuery q(db);
     bool ok = false;
     if (values.isEmpty()) {
-        // One-shot, so that a statement that cannot be prepared reports its own error.
+        // One-shot: a statement that cannot be prepared reports its own error
+        // here, where a prepared one fails with "Parameter count mismatch".
         ok = q.exec(sql);
     } else {
         q.prepare(sql);
