@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SqlValues.h"
+#include "SyncedRows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -149,32 +150,16 @@ bool AccountRepository::update(const Account &account)
 
 bool AccountRepository::softDelete(const QString &id)
 {
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE accounts SET deleted_at=?, sync_status='pending', updated_at=? WHERE id=?"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        logFailure("AccountRepository::softDelete", q);
+    if (!SyncedRows::softDelete(m_database->database(), "accounts", id, "AccountRepository::softDelete"))
         return false;
-    }
     Q_EMIT accountsChanged();
     return true;
 }
 
 bool AccountRepository::restore(const QString &id)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral(
-        "UPDATE accounts SET deleted_at=NULL, sync_status='pending', updated_at=? WHERE id=?"));
-    q.addBindValue(nowText());
-    q.addBindValue(id);
-    if (!q.exec()) {
-        logFailure("AccountRepository::restore", q);
+    if (!SyncedRows::restore(m_database->database(), "accounts", id, "AccountRepository::restore"))
         return false;
-    }
     Q_EMIT accountsChanged();
     return true;
 }
@@ -209,22 +194,13 @@ bool AccountRepository::updateSortOrders(const QList<QPair<QString, int>> &order
 
 bool AccountRepository::markSynced(const QString &id, const QString &serverId)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("UPDATE accounts SET sync_status='synced', server_id=? WHERE id=?"));
-    q.addBindValue(serverId);
-    q.addBindValue(id);
-    return q.exec();
+    return SyncedRows::markSynced(m_database->database(), "accounts", id, serverId);
 }
 
 int AccountRepository::markAllPendingForResync()
 {
-    QSqlQuery q(m_database->database());
-    if (!q.exec(QStringLiteral("UPDATE accounts SET sync_status = 'pending' WHERE deleted_at IS NULL AND "
-                               "sync_status != 'pending'"))) {
-        logFailure("AccountRepository::markAllPendingForResync", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::markAllPendingForResync(
+        m_database->database(), "accounts", "AccountRepository::markAllPendingForResync");
     if (changed > 0)
         Q_EMIT accountsChanged();
     return changed;

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SqlValues.h"
+#include "SyncedRows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -155,39 +156,21 @@ bool CategoryRepository::update(const Category &category)
 
 bool CategoryRepository::softDelete(const QString &id)
 {
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE categories SET deleted_at=?, sync_status='pending', updated_at=? WHERE id=?"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        logFailure("CategoryRepository::softDelete", q);
+    if (!SyncedRows::softDelete(m_database->database(), "categories", id, "CategoryRepository::softDelete"))
         return false;
-    }
     Q_EMIT categoriesChanged();
     return true;
 }
 
 bool CategoryRepository::markSynced(const QString &id, const QString &serverId)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("UPDATE categories SET sync_status='synced', server_id=? WHERE id=?"));
-    q.addBindValue(serverId);
-    q.addBindValue(id);
-    return q.exec();
+    return SyncedRows::markSynced(m_database->database(), "categories", id, serverId);
 }
 
 int CategoryRepository::markAllPendingForResync()
 {
-    QSqlQuery q(m_database->database());
-    if (!q.exec(QStringLiteral("UPDATE categories SET sync_status = 'pending' WHERE deleted_at IS NULL AND "
-                               "sync_status != 'pending'"))) {
-        logFailure("CategoryRepository::markAllPendingForResync", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::markAllPendingForResync(
+        m_database->database(), "categories", "CategoryRepository::markAllPendingForResync");
     if (changed > 0)
         Q_EMIT categoriesChanged();
     return changed;

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SqlValues.h"
+#include "SyncedRows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -144,19 +145,8 @@ bool ReconciliationRepository::update(const Reconciliation &reconciliation)
 
 int ReconciliationRepository::softDeleteByAccount(const QString &accountId)
 {
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE reconciliations SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
-                       "WHERE account_id = ? AND deleted_at IS NULL"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(accountId);
-    if (!q.exec()) {
-        logFailure("ReconciliationRepository::softDeleteByAccount", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::softDeleteByAccount(m_database->database(), "reconciliations", accountId,
+        "ReconciliationRepository::softDeleteByAccount");
     if (changed > 0)
         Q_EMIT reconciliationsChanged();
     return changed;
@@ -164,17 +154,8 @@ int ReconciliationRepository::softDeleteByAccount(const QString &accountId)
 
 int ReconciliationRepository::restoreByAccount(const QString &accountId, const QString &since)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("UPDATE reconciliations SET deleted_at = NULL, updated_at = ?, sync_status = "
-                             "'pending' WHERE account_id = ? AND deleted_at >= ?"));
-    q.addBindValue(nowText());
-    q.addBindValue(accountId);
-    q.addBindValue(since);
-    if (!q.exec()) {
-        logFailure("ReconciliationRepository::restoreByAccount", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::restoreByAccount(m_database->database(), "reconciliations", accountId,
+        since, "ReconciliationRepository::restoreByAccount");
     if (changed > 0)
         Q_EMIT reconciliationsChanged();
     return changed;
@@ -182,14 +163,8 @@ int ReconciliationRepository::restoreByAccount(const QString &accountId, const Q
 
 int ReconciliationRepository::markAllPendingForResync()
 {
-    QSqlQuery q(m_database->database());
-    if (!q.exec(
-            QStringLiteral("UPDATE reconciliations SET sync_status = 'pending' WHERE deleted_at IS NULL AND "
-                           "sync_status != 'pending'"))) {
-        logFailure("ReconciliationRepository::markAllPendingForResync", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::markAllPendingForResync(
+        m_database->database(), "reconciliations", "ReconciliationRepository::markAllPendingForResync");
     if (changed > 0)
         Q_EMIT reconciliationsChanged();
     return changed;
@@ -197,11 +172,7 @@ int ReconciliationRepository::markAllPendingForResync()
 
 bool ReconciliationRepository::markSynced(const QString &id, const QString &serverId)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("UPDATE reconciliations SET sync_status='synced', server_id=? WHERE id=?"));
-    q.addBindValue(serverId);
-    q.addBindValue(id);
-    return q.exec();
+    return SyncedRows::markSynced(m_database->database(), "reconciliations", id, serverId);
 }
 
 bool ReconciliationRepository::storeSynced(const Reconciliation &reconciliation)

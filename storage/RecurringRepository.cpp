@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "SqlValues.h"
 #include "StorageLog.h"
+#include "SyncedRows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -169,14 +170,8 @@ bool RecurringRepository::update(const RecurringTransaction &item)
 
 bool RecurringRepository::softDelete(const QString &id)
 {
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral(
-        "UPDATE recurring_transactions SET deleted_at=?, sync_status='pending', updated_at=? WHERE id=?"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(id);
-    if (!q.exec())
+    // A failed delete is told by the result alone: no failure line.
+    if (!SyncedRows::softDelete(m_database->database(), "recurring_transactions", id, nullptr))
         return false;
     Q_EMIT recurringChanged();
     return true;
@@ -184,19 +179,8 @@ bool RecurringRepository::softDelete(const QString &id)
 
 int RecurringRepository::softDeleteByAccount(const QString &accountId)
 {
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE recurring_transactions SET deleted_at = ?, updated_at = ?, sync_status = "
-                       "'pending' WHERE account_id = ? AND deleted_at IS NULL"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(accountId);
-    if (!q.exec()) {
-        logFailure("RecurringRepository::softDeleteByAccount", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::softDeleteByAccount(m_database->database(), "recurring_transactions",
+        accountId, "RecurringRepository::softDeleteByAccount");
     if (changed > 0)
         Q_EMIT recurringChanged();
     return changed;
@@ -204,18 +188,8 @@ int RecurringRepository::softDeleteByAccount(const QString &accountId)
 
 int RecurringRepository::restoreByAccount(const QString &accountId, const QString &since)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE recurring_transactions SET deleted_at = NULL, updated_at = ?, sync_status = "
-                       "'pending' WHERE account_id = ? AND deleted_at >= ?"));
-    q.addBindValue(nowText());
-    q.addBindValue(accountId);
-    q.addBindValue(since);
-    if (!q.exec()) {
-        logFailure("RecurringRepository::restoreByAccount", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::restoreByAccount(m_database->database(), "recurring_transactions",
+        accountId, since, "RecurringRepository::restoreByAccount");
     if (changed > 0)
         Q_EMIT recurringChanged();
     return changed;
@@ -223,14 +197,8 @@ int RecurringRepository::restoreByAccount(const QString &accountId, const QStrin
 
 int RecurringRepository::markAllPendingForResync()
 {
-    QSqlQuery q(m_database->database());
-    if (!q.exec(QStringLiteral(
-            "UPDATE recurring_transactions SET sync_status = 'pending' WHERE deleted_at IS NULL "
-            "AND sync_status != 'pending'"))) {
-        logFailure("RecurringRepository::markAllPendingForResync", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::markAllPendingForResync(
+        m_database->database(), "recurring_transactions", "RecurringRepository::markAllPendingForResync");
     if (changed > 0)
         Q_EMIT recurringChanged();
     return changed;
@@ -238,12 +206,7 @@ int RecurringRepository::markAllPendingForResync()
 
 bool RecurringRepository::markSynced(const QString &id, const QString &serverId)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE recurring_transactions SET sync_status='synced', server_id=? WHERE id=?"));
-    q.addBindValue(serverId);
-    q.addBindValue(id);
-    return q.exec();
+    return SyncedRows::markSynced(m_database->database(), "recurring_transactions", id, serverId);
 }
 
 bool RecurringRepository::storeSynced(const RecurringTransaction &item)

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SqlValues.h"
+#include "SyncedRows.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -471,36 +472,17 @@ bool TransactionRepository::softDelete(const QString &id)
     const std::optional<Transaction> stored = findById(id);
     if (!stored)
         return false;
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral(
-        "UPDATE transactions SET deleted_at=?, sync_status='pending', updated_at=? WHERE id=?"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        logFailure("TransactionRepository::softDelete", q);
+    if (!SyncedRows::softDelete(
+            m_database->database(), "transactions", id, "TransactionRepository::softDelete"))
         return false;
-    }
     Q_EMIT transactionsChanged(stored->accountId);
     return true;
 }
 
 int TransactionRepository::softDeleteByAccount(const QString &accountId)
 {
-    const QString now = nowText();
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE transactions SET deleted_at = ?, updated_at = ?, sync_status = 'pending' "
-                       "WHERE account_id = ? AND deleted_at IS NULL"));
-    q.addBindValue(now);
-    q.addBindValue(now);
-    q.addBindValue(accountId);
-    if (!q.exec()) {
-        logFailure("TransactionRepository::softDeleteByAccount", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::softDeleteByAccount(
+        m_database->database(), "transactions", accountId, "TransactionRepository::softDeleteByAccount");
     if (changed > 0)
         Q_EMIT transactionsChanged(accountId);
     return changed;
@@ -508,18 +490,8 @@ int TransactionRepository::softDeleteByAccount(const QString &accountId)
 
 int TransactionRepository::restoreByAccount(const QString &accountId, const QString &since)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("UPDATE transactions SET deleted_at = NULL, updated_at = ?, sync_status = 'pending' "
-                       "WHERE account_id = ? AND deleted_at >= ?"));
-    q.addBindValue(nowText());
-    q.addBindValue(accountId);
-    q.addBindValue(since);
-    if (!q.exec()) {
-        logFailure("TransactionRepository::restoreByAccount", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::restoreByAccount(
+        m_database->database(), "transactions", accountId, since, "TransactionRepository::restoreByAccount");
     if (changed > 0)
         Q_EMIT transactionsChanged(accountId);
     return changed;
@@ -527,22 +499,13 @@ int TransactionRepository::restoreByAccount(const QString &accountId, const QStr
 
 bool TransactionRepository::markSynced(const QString &id, const QString &serverId)
 {
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral("UPDATE transactions SET sync_status='synced', server_id=? WHERE id=?"));
-    q.addBindValue(serverId);
-    q.addBindValue(id);
-    return q.exec();
+    return SyncedRows::markSynced(m_database->database(), "transactions", id, serverId);
 }
 
 int TransactionRepository::markAllPendingForResync()
 {
-    QSqlQuery q(m_database->database());
-    if (!q.exec(QStringLiteral("UPDATE transactions SET sync_status = 'pending' WHERE deleted_at IS NULL AND "
-                               "sync_status != 'pending'"))) {
-        logFailure("TransactionRepository::markAllPendingForResync", q);
-        return 0;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = SyncedRows::markAllPendingForResync(
+        m_database->database(), "transactions", "TransactionRepository::markAllPendingForResync");
     if (changed > 0)
         Q_EMIT transactionsChanged(QString());
     return changed;
