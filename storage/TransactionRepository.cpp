@@ -1,7 +1,9 @@
 #include "TransactionRepository.h"
 
 #include "Database.h"
+#include "NativeStatement.h"
 #include "SqlValues.h"
+#include "StorageLog.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -47,29 +49,82 @@ Transaction readTransaction(const QSqlQuery &q)
     return t;
 }
 
-// Reads a row of the register statement (see registerEntries).
-void readRegisterRow(const QSqlQuery &q, const QString &accountId, Transaction *t)
+// Texts that repeat across rows (category ids, destination accounts, sync
+// states), each made once: looked up by their stored UTF-8 bytes.
+class RowTexts
 {
-    t->id = q.value(0).toString();
-    t->accountId = accountId;
-    t->date = readDate(q.value(1));
-    t->payee = q.value(2).toString();
-    t->memo = q.value(3).toString();
-    t->amount = q.value(4).toLongLong();
-    t->categoryId = q.value(5).toString();
-    t->checkNumber = q.value(6).toString();
-    const qint64 flags = q.value(7).toLongLong();
-    t->cleared = (flags & 1) != 0;
-    t->reconciled = (flags & 2) != 0;
-    t->isSplit = (flags & 4) != 0;
-    t->transferLinkId = q.value(8).toString();
-    t->transferDestAccountId = q.value(9).toString();
-    t->recurringId = q.value(10).toString();
-    t->version = q.value(11).toInt();
-    t->syncStatus = syncStatusFromString(q.value(12).toString());
-    t->serverId = q.value(13).toString();
-    t->createdAt = readTimestamp(q.value(14));
-    t->updatedAt = readTimestamp(q.value(15));
+public:
+    struct Entry
+    {
+        QString text;
+        QString name;
+    };
+
+    void insert(const QByteArray &key, const QString &text, const QString &name)
+    {
+        m_entries.insert(key, Entry { text, name });
+    }
+
+    // A category id not in the table keeps its text and has no name.
+    const Entry &find(const char *bytes, int size)
+    {
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        auto it = m_entries.constFind(key);
+        if (it == m_entries.constEnd())
+            it = m_entries.insert(QByteArray(bytes, size), Entry { QString::fromUtf8(bytes, size), QString() });
+        return it.value();
+    }
+
+    QString text(const char *bytes, int size)
+    {
+        if (size == 0)
+            return QString();
+        return find(bytes, size).text;
+    }
+
+private:
+    QHash<QByteArray, Entry> m_entries;
+};
+
+int digits(const char *s, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
+        value = value * 10 + (s[i] - '0');
+    }
+    return value;
+}
+
+// The forms the ledger writes ("yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ssZ") read
+// straight from the bytes; anything else goes through the general readers.
+QDate dateFromBytes(const char *s, int size)
+{
+    if (size == 10 && s[4] == '-' && s[7] == '-') {
+        const int y = digits(s, 4);
+        const int m = digits(s + 5, 2);
+        const int d = digits(s + 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return size == 0 ? QDate() : readDate(QVariant(QString::fromUtf8(s, size)));
+}
+
+QDateTime timestampFromBytes(const char *s, int size)
+{
+    if (size == 20 && s[10] == 'T' && s[13] == ':' && s[16] == ':' && s[19] == 'Z') {
+        const QDate date = dateFromBytes(s, 10);
+        const int h = digits(s + 11, 2);
+        const int mi = digits(s + 14, 2);
+        const int se = digits(s + 17, 2);
+        if (date.isValid() && h >= 0 && mi >= 0 && se >= 0) {
+            const QTime time(h, mi, se);
+            if (time.isValid())
+                return QDateTime(date, time, Qt::UTC);
+        }
+    }
+    return size == 0 ? QDateTime() : readTimestamp(QVariant(QString::fromUtf8(s, size)));
 }
 
 QList<Transaction> selectTransactions(QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -171,11 +226,10 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
 
     qint64 balance = 0;
     {
-        QSqlQuery start(db);
-        start.prepare(QStringLiteral("SELECT starting_balance FROM accounts WHERE id = ?"));
-        start.addBindValue(accountId);
-        if (start.exec() && start.next())
-            balance = start.value(0).toLongLong();
+        NativeStatement start(db, "SELECT starting_balance FROM accounts WHERE id = ?1");
+        start.bindText(1, accountId);
+        if (start.next())
+            balance = start.int64(0);
     }
 
     // The opening-balance row goes first; its date is the date of the oldest
@@ -191,44 +245,76 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
         result.append(opening);
     }
 
-    // Category names come from one small look-up table instead of a join per
-    // row: the result is that of "LEFT JOIN categories c ON t.category_id =
-    // c.id" (deleted categories included, a missing one giving no name), and
-    // rows of one category share one name string.
-    QHash<QString, QString> categoryNames;
+    // Category ids and names come from one small look-up table instead of a
+    // join per row: the result is that of "LEFT JOIN categories c ON
+    // t.category_id = c.id" (deleted categories included, a missing one
+    // giving no name), and rows of one category share one id and one name
+    // string.
+    RowTexts categories;
     {
-        QSqlQuery names(db);
-        names.setForwardOnly(true);
-        if (names.exec(QStringLiteral("SELECT id, name FROM categories"))) {
-            while (names.next())
-                categoryNames.insert(names.value(0).toString(), names.value(1).toString());
+        NativeStatement names(db, "SELECT id, name FROM categories");
+        while (names.next()) {
+            int size = 0;
+            const char *id = names.bytes(0, &size);
+            categories.insert(QByteArray(id, size), names.text(0), names.text(1));
         }
     }
 
-    QSqlQuery main(db);
-    main.setForwardOnly(true);
-    // The account id and the deletion time are known from the conditions and
-    // the three flags travel as one integer: every cell costs a conversion in
-    // the driver, and this statement reads whole accounts.
-    main.prepare(QStringLiteral(
-        "SELECT t.id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, "
-        "t.cleared | (t.reconciled << 1) | (t.is_split << 2), t.transfer_link_id, "
-        "t.transfer_dest_account_id, "
-        "t.recurring_id, t.version, t.sync_status, t.server_id, t.created_at, t.updated_at FROM transactions "
-        "t "
-        "WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY t.date ASC, t.created_at ASC"));
-    main.addBindValue(accountId);
-    if (main.exec()) {
-        while (main.next()) {
-            RegisterEntry entry;
-            readRegisterRow(main, accountId, &entry.transaction);
-            if (!entry.transaction.categoryId.isEmpty())
-                entry.categoryName = categoryNames.value(entry.transaction.categoryId);
-            balance += entry.transaction.amount;
-            entry.runningBalance = balance;
-            result.append(std::move(entry));
+    // The statement walks the account's slice of the register index in
+    // display order, so SQLite neither sorts nor visits deleted rows; rows
+    // of one date and creation time come in the order they were written, as
+    // RegisterEntries places a new one. The
+    // account id and the deletion time are known from the conditions and
+    // the three flags travel as one integer.
+    NativeStatement main(db,
+        "SELECT id, date, payee, memo, amount, category_id, check_number, "
+        "cleared | (reconciled << 1) | (is_split << 2), transfer_link_id, transfer_dest_account_id, "
+        "recurring_id, version, sync_status, server_id, created_at, updated_at FROM transactions "
+        "WHERE account_id = ?1 AND deleted_at IS NULL ORDER BY date ASC, created_at ASC, rowid ASC");
+    main.bindText(1, accountId);
+    // Rows of one account mostly share their few distinct destination
+    // accounts and sync states: one string each.
+    RowTexts shared;
+    while (main.next()) {
+        RegisterEntry entry;
+        Transaction &t = entry.transaction;
+        t.id = main.text(0);
+        t.accountId = accountId;
+        int size = 0;
+        const char *bytes = main.bytes(1, &size);
+        t.date = dateFromBytes(bytes, size);
+        t.payee = main.text(2);
+        t.memo = main.text(3);
+        t.amount = main.int64(4);
+        bytes = main.bytes(5, &size);
+        if (size > 0) {
+            const RowTexts::Entry &category = categories.find(bytes, size);
+            t.categoryId = category.text;
+            entry.categoryName = category.name;
         }
+        t.checkNumber = main.text(6);
+        const qint64 flags = main.int64(7);
+        t.cleared = (flags & 1) != 0;
+        t.reconciled = (flags & 2) != 0;
+        t.isSplit = (flags & 4) != 0;
+        t.transferLinkId = main.text(8);
+        bytes = main.bytes(9, &size);
+        t.transferDestAccountId = shared.text(bytes, size);
+        t.recurringId = main.text(10);
+        t.version = main.integer(11);
+        bytes = main.bytes(12, &size);
+        t.syncStatus = syncStatusFromString(shared.text(bytes, size));
+        t.serverId = main.text(13);
+        bytes = main.bytes(14, &size);
+        t.createdAt = timestampFromBytes(bytes, size);
+        bytes = main.bytes(15, &size);
+        t.updatedAt = timestampFromBytes(bytes, size);
+        balance += t.amount;
+        entry.runningBalance = balance;
+        result.append(std::move(entry));
     }
+    if (main.failed())
+        qCWarning(lcStorage).noquote() << "TransactionRepository::registerEntries failed:" << main.errorText();
 
     if (hasOpening) {
         QDate firstDate = result.size() > 1 ? result.at(1).transaction.date : QDate();

@@ -210,10 +210,12 @@ void TestDatabase::freshDatabaseGetsBothMigrations()
     QVERIFY(db->open(databasePath()));
     QCOMPARE(QSqlDatabase::database().connectionName(), defaultConnection);
     QVERIFY(db->runMigrations());
-    QCOMPARE(applied.count(), 2);
+    QCOMPARE(applied.count(), 3);
     QCOMPARE(applied.at(0).at(0).toInt(), 1);
     QCOMPARE(applied.at(0).at(1).toString(), QStringLiteral("initial"));
     QCOMPARE(applied.at(1).at(1).toString(), QStringLiteral("recon_sync"));
+    QCOMPARE(applied.at(2).at(0).toInt(), 4);
+    QCOMPARE(applied.at(2).at(1).toString(), QStringLiteral("register_indexes"));
 
     {
         QSqlQuery q(QSqlDatabase::database());
@@ -224,6 +226,8 @@ void TestDatabase::freshDatabaseGetsBothMigrations()
         QVERIFY(!q.value(2).toString().isEmpty());
         QVERIFY(q.next());
         QCOMPARE(q.value(1).toString(), QStringLiteral("recon_sync"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("register_indexes"));
         QVERIFY(!q.next());
     }
     QCOMPARE(columnsOf(QStringLiteral("reconciliations")),
@@ -261,7 +265,7 @@ void TestDatabase::migrationsAreIdempotent()
     QVERIFY(fixture.database()->runMigrations());
     QCOMPARE(applied.count(), 0);
     QVERIFY(fixture.reopen());
-    QCOMPARE(appliedVersions(), (QList<int> { 1, 2 }));
+    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 4 }));
 }
 
 void TestDatabase::secondMigrationOnExistingFirst()
@@ -279,9 +283,9 @@ void TestDatabase::secondMigrationOnExistingFirst()
 
     QSignalSpy applied(db.get(), &Database::migrationApplied);
     QVERIFY(db->runMigrations());
-    QCOMPARE(applied.count(), 1);
+    QCOMPARE(applied.count(), 2);
     QCOMPARE(applied.at(0).at(0).toInt(), 2);
-    QCOMPARE(appliedVersions(), (QList<int> { 1, 2 }));
+    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 4 }));
 
     QSqlQuery q(QSqlDatabase::database());
     QVERIFY(
@@ -324,7 +328,7 @@ void TestDatabase::failingMigrationLeavesVersion()
     auto db = std::make_unique<Database>();
     QVERIFY(db->open(databasePath()));
     QVERIFY(db->runMigrations());
-    QCOMPARE(appliedVersions(), (QList<int> { 1, 2 }));
+    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 4 }));
 }
 
 void TestDatabase::newerSchemaIsLeftAlone()

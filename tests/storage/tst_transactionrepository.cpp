@@ -31,6 +31,8 @@ private Q_SLOTS:
     void registerWithoutTransactions();
     void registerOpeningBalanceAndRunningBalances();
     void orderWithinOneDate();
+    void orderWithinOneCreationTime();
+    void registerKeepsUnknownCategoryId();
     void softDeletedRowsLeaveEveryList();
     void softDelete();
     void updateKeepsAccountAndDeletion();
@@ -242,6 +244,10 @@ void TestTransactionRepository::unparsableDateStillReads()
     const std::optional<Transaction> read = m_repo->findById(t.id);
     QVERIFY(read);
     QVERIFY(!read->date.isValid());
+    const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).transaction.id, t.id);
+    QVERIFY(!entries.at(0).transaction.date.isValid());
 }
 
 void TestTransactionRepository::storedTimesAreUtcInAnyZone_data()
@@ -284,6 +290,11 @@ void TestTransactionRepository::storedTimesAreUtcInAnyZone()
     // A local time would be resolved in the zone in force when it is used:
     // compare while the test's zone still is.
     QCOMPARE(read->updatedAt.toUTC(), expected);
+    // The register reads its rows with a reader of its own.
+    const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).transaction.updatedAt.toUTC(), expected);
+    QCOMPARE(entries.at(0).transaction.createdAt, read->createdAt);
 }
 
 void TestTransactionRepository::registerWithoutTransactions()
@@ -336,6 +347,41 @@ void TestTransactionRepository::orderWithinOneDate()
     QCOMPARE(newestFirst.at(1).id, first.id);
     const QList<Transaction> unreconciled = m_repo->findUnreconciled(m_account.id);
     QCOMPARE(unreconciled.at(0).id, first.id);
+}
+
+// Rows of one date made in the same second (an import, a quick typist) keep
+// the order they were written in, whatever their amounts and payees.
+void TestTransactionRepository::orderWithinOneCreationTime()
+{
+    const QDateTime second(QDate(2024, 2, 1), QTime(9, 0), Qt::UTC);
+    QStringList written;
+    for (const qint64 amount : { 300, -100, 200, 100, -300 }) {
+        Transaction t = DatabaseFixture::makeTransaction(
+            m_account.id, QDate(2024, 2, 2), QStringLiteral("p%1").arg(-amount), amount);
+        t.createdAt = second;
+        t.updatedAt = second;
+        QVERIFY(m_repo->insert(t));
+        written.append(t.id);
+    }
+    QStringList read;
+    for (const RegisterEntry &entry : m_repo->registerEntries(m_account.id))
+        read.append(entry.transaction.id);
+    QCOMPARE(read, written);
+}
+
+// A category id the categories table does not hold (a row synced before its
+// category) stays on the row, with no name.
+void TestTransactionRepository::registerKeepsUnknownCategoryId()
+{
+    const Transaction t = add(QDate(2024, 1, 1), QStringLiteral("p"), 1);
+    QVERIFY(DatabaseFixture::exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
+    QVERIFY(DatabaseFixture::exec(
+        QStringLiteral("UPDATE transactions SET category_id = 'not-there' WHERE id = '%1'").arg(t.id)));
+    QVERIFY(DatabaseFixture::exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).transaction.categoryId, QStringLiteral("not-there"));
+    QVERIFY(entries.at(0).categoryName.isEmpty());
 }
 
 void TestTransactionRepository::softDeletedRowsLeaveEveryList()
