@@ -2,6 +2,8 @@
 
 #include "BookkeepingLog.h"
 #include "Database.h"
+#include "FullTextPause.h"
+#include "NativeStatement.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
@@ -166,6 +168,11 @@ struct BackupService::TableState
     QString name;
     QSet<QString> columns;
     bool hasSyncColumns = false;
+    // Rows of a table that was empty when the restore came to it are
+    // inserted without looking for a stored row first; the one statement
+    // names every column, in the order of a record's keys.
+    bool startedEmpty = false;
+    std::unique_ptr<NativeStatement> fullInsert;
     std::unique_ptr<QSqlQuery> lookup;
     QHash<QString, std::shared_ptr<QSqlQuery>> inserts; // by column list
     QHash<QString, std::shared_ptr<QSqlQuery>> updates;
@@ -379,6 +386,57 @@ BackupService::WriteOutcome BackupService::importRecord(
             return WriteOutcome::Skipped;
     }
 
+    if (table.startedEmpty && keys.size() == table.columns.size()) {
+        if (!table.fullInsert) {
+            QStringList columns;
+            QStringList placeholders;
+            for (const QString &key : keys) {
+                columns.append(quoted(key));
+                placeholders.append(QStringLiteral("?%1").arg(placeholders.size() + 1));
+            }
+            table.fullInsert = std::make_unique<NativeStatement>(m_database->database(),
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table.name, columns.join(QLatin1String(", ")), placeholders.join(QLatin1String(", ")))
+                    .toUtf8()
+                    .constData());
+        }
+        NativeStatement &insert = *table.fullInsert;
+        int index = 0;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QJsonValue value = it.value();
+            ++index;
+            switch (value.type()) {
+            case QJsonValue::Bool:
+                insert.bindInt(index, value.toBool() ? 1 : 0);
+                break;
+            case QJsonValue::Double:
+                insert.bindInt(index, value.toInteger(0));
+                break;
+            case QJsonValue::String:
+                insert.bindText(index, value.toString());
+                break;
+            case QJsonValue::Array:
+            case QJsonValue::Object:
+                insert.bindText(index, bindingFor(value).toString());
+                break;
+            default:
+                insert.bindNull(index);
+                break;
+            }
+        }
+        if (insert.exec())
+            return WriteOutcome::Written;
+        const int code = insert.errorCode();
+        insert.reset();
+        if (code != 19 && code != 20 && code != 18 && code != 25) {
+            if (fatalError)
+                *fatalError = insert.errorText();
+            return WriteOutcome::Fatal;
+        }
+        // Refused for its own row (an id twice in the archive, a parent still
+        // to come): the general path below decides, as for any table.
+    }
+
     if (!table.lookup) {
         table.lookup = std::make_unique<QSqlQuery>(m_database->database());
         table.lookup->prepare(QStringLiteral("SELECT id, updated_at FROM %1 WHERE id = ?").arg(table.name));
@@ -507,6 +565,22 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
         return result;
     }
 
+    // Many transactions keep the full-text index out of their per-row path;
+    // it is rebuilt once before the commit, inside the same transaction.
+    FullTextPause fullText(m_database);
+    {
+        const QString prefix = QString::fromLatin1(tableEntries[2].prefix);
+        qint64 incoming = 0;
+        for (int i = 0; i < zip.entryCount(); ++i) {
+            if (zip.entryName(i).startsWith(prefix))
+                ++incoming;
+        }
+        if (FullTextPause::pays(incoming, FullTextPause::storedRows(m_database)) && !fullText.pause()) {
+            fatalError = fullText.errorText();
+            return abort();
+        }
+    }
+
     for (int t = 0; t < tableCount; ++t) {
         TableState table;
         table.name = QString::fromLatin1(tableEntries[t].table);
@@ -524,6 +598,14 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
             return abort();
         }
         table.hasSyncColumns = table.columns.contains(QStringLiteral("sync_status"));
+        {
+            QSqlQuery any(m_database->database());
+            if (!any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table.name)) || !any.next()) {
+                fatalError = any.lastError().text();
+                return abort();
+            }
+            table.startedEmpty = any.value(0).toLongLong() == 0;
+        }
 
         const QString prefix = QString::fromLatin1(tableEntries[t].prefix);
         // Records refused by a constraint, tried again after the rest: a
@@ -587,6 +669,10 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
         }
     }
 
+    if (!fullText.resume()) {
+        fatalError = fullText.errorText();
+        return abort();
+    }
     if (!m_database->commit()) {
         fatalError = m_database->database().lastError().text();
         return abort();

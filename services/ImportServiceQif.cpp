@@ -10,6 +10,7 @@
 #include "CategoryRepository.h"
 #include "Database.h"
 #include "Enumerations.h"
+#include "FullTextPause.h"
 #include "ImportServiceLog.h"
 #include "ImportTextDecoder.h"
 #include "ImportValues.h"
@@ -532,6 +533,15 @@ ImportService::ImportResult ImportService::importQif(
         Q_EMIT importProgress(run.total, run.total);
         return run.result;
     }
+    // As for CSV files: a large import rebuilds the full-text index once.
+    FullTextPause fullText(m_database);
+    if (FullTextPause::pays(run.total, FullTextPause::storedRows(m_database)) && !fullText.pause()) {
+        rollbackTransaction();
+        run.result.aborted = true;
+        addError(run.result, tr("The import could not start: %1").arg(fullText.errorText()));
+        Q_EMIT importProgress(run.total, run.total);
+        return run.result;
+    }
     if (!createQifCategories(run, categoryEntries))
         return run.result;
 
@@ -548,8 +558,9 @@ ImportService::ImportResult ImportService::importQif(
     if (!settleInRunLinks(run))
         return run.result;
 
-    if (!commitTransaction()) {
-        const QString reason = m_database->database().lastError().text();
+    if (!fullText.resume() || !commitTransaction()) {
+        const QString reason
+            = fullText.isPaused() ? fullText.errorText() : m_database->database().lastError().text();
         rollbackTransaction();
         run.result.aborted = true;
         addError(run.result, tr("The import could not be saved, so nothing was imported: %1").arg(reason));
