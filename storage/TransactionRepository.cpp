@@ -219,102 +219,129 @@ QList<Transaction> TransactionRepository::findPendingSync() const
         QStringLiteral("SELECT %1 FROM transactions t WHERE t.sync_status = 'pending'"), {});
 }
 
-QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accountId) const
+namespace {
+
+// The register's columns: the account id and the deletion time are known
+// from the conditions and the three flags travel as one integer.
+#define REGISTER_COLUMNS                                                                                          \
+    "SELECT id, date, payee, memo, amount, category_id, check_number, "                                          \
+    "cleared | (reconciled << 1) | (is_split << 2), transfer_link_id, transfer_dest_account_id, "                \
+    "recurring_id, version, sync_status, server_id, created_at, updated_at FROM transactions "                  \
+    "WHERE account_id = ?1 AND deleted_at IS NULL "
+
+// Category ids and names come from one small look-up table instead of a join
+// per row: the result is that of "LEFT JOIN categories c ON t.category_id =
+// c.id" (deleted categories included, a missing one giving no name), and rows
+// of one category share one id and one name string.
+RowTexts categoryTexts(const QSqlDatabase &db)
 {
-    QSqlDatabase &db = m_database->database();
-    QList<RegisterEntry> result;
-
-    qint64 balance = 0;
-    {
-        NativeStatement start(db, "SELECT starting_balance FROM accounts WHERE id = ?1");
-        start.bindText(1, accountId);
-        if (start.next())
-            balance = start.int64(0);
-    }
-
-    // The opening-balance row goes first; its date is the date of the oldest
-    // live transaction, which is the first row of the main statement.
-    const bool hasOpening = balance != 0;
-    if (hasOpening) {
-        RegisterEntry opening;
-        opening.transaction.payee = QStringLiteral("Opening Balance");
-        opening.transaction.amount = balance;
-        opening.transaction.cleared = true;
-        opening.transaction.reconciled = true;
-        opening.runningBalance = balance;
-        result.append(opening);
-    }
-
-    // Category ids and names come from one small look-up table instead of a
-    // join per row: the result is that of "LEFT JOIN categories c ON
-    // t.category_id = c.id" (deleted categories included, a missing one
-    // giving no name), and rows of one category share one id and one name
-    // string.
     RowTexts categories;
-    {
-        NativeStatement names(db, "SELECT id, name FROM categories");
-        while (names.next()) {
-            int size = 0;
-            const char *id = names.bytes(0, &size);
-            categories.insert(QByteArray(id, size), names.text(0), names.text(1));
-        }
+    NativeStatement names(db, "SELECT id, name FROM categories");
+    while (names.next()) {
+        int size = 0;
+        const char *id = names.bytes(0, &size);
+        categories.insert(QByteArray(id, size), names.text(0), names.text(1));
     }
+    return categories;
+}
 
-    // The statement walks the account's slice of the register index in
-    // display order, so SQLite neither sorts nor visits deleted rows; rows
-    // of one date and creation time come in the order they were written, as
-    // RegisterEntries places a new one. The
-    // account id and the deletion time are known from the conditions and
-    // the three flags travel as one integer.
-    NativeStatement main(db,
-        "SELECT id, date, payee, memo, amount, category_id, check_number, "
-        "cleared | (reconciled << 1) | (is_split << 2), transfer_link_id, transfer_dest_account_id, "
-        "recurring_id, version, sync_status, server_id, created_at, updated_at FROM transactions "
-        "WHERE account_id = ?1 AND deleted_at IS NULL ORDER BY date ASC, created_at ASC, rowid ASC");
-    main.bindText(1, accountId);
+qint64 startingBalance(const QSqlDatabase &db, const QString &accountId)
+{
+    NativeStatement start(db, "SELECT starting_balance FROM accounts WHERE id = ?1");
+    start.bindText(1, accountId);
+    return start.next() ? start.int64(0) : 0;
+}
+
+RegisterEntry openingEntry(qint64 balance)
+{
+    RegisterEntry opening;
+    opening.transaction.payee = QStringLiteral("Opening Balance");
+    opening.transaction.amount = balance;
+    opening.transaction.cleared = true;
+    opening.transaction.reconciled = true;
+    opening.runningBalance = balance;
+    return opening;
+}
+
+// Appends the statement's rows. Walking forwards each row's running balance
+// is the one before it plus its amount; walking backwards (newest first) the
+// first row's balance is balance and each older one the newer one's less
+// its amount.
+void readRegisterRows(NativeStatement &rows, const QString &accountId, RowTexts &categories, bool backwards,
+    qint64 balance, QList<RegisterEntry> *result)
+{
     // Rows of one account mostly share their few distinct destination
     // accounts and sync states: one string each.
     RowTexts shared;
-    while (main.next()) {
+    while (rows.next()) {
         RegisterEntry entry;
         Transaction &t = entry.transaction;
-        t.id = main.text(0);
+        t.id = rows.text(0);
         t.accountId = accountId;
         int size = 0;
-        const char *bytes = main.bytes(1, &size);
+        const char *bytes = rows.bytes(1, &size);
         t.date = dateFromBytes(bytes, size);
-        t.payee = main.text(2);
-        t.memo = main.text(3);
-        t.amount = main.int64(4);
-        bytes = main.bytes(5, &size);
+        t.payee = rows.text(2);
+        t.memo = rows.text(3);
+        t.amount = rows.int64(4);
+        bytes = rows.bytes(5, &size);
         if (size > 0) {
             const RowTexts::Entry &category = categories.find(bytes, size);
             t.categoryId = category.text;
             entry.categoryName = category.name;
         }
-        t.checkNumber = main.text(6);
-        const qint64 flags = main.int64(7);
+        t.checkNumber = rows.text(6);
+        const qint64 flags = rows.int64(7);
         t.cleared = (flags & 1) != 0;
         t.reconciled = (flags & 2) != 0;
         t.isSplit = (flags & 4) != 0;
-        t.transferLinkId = main.text(8);
-        bytes = main.bytes(9, &size);
+        t.transferLinkId = rows.text(8);
+        bytes = rows.bytes(9, &size);
         t.transferDestAccountId = shared.text(bytes, size);
-        t.recurringId = main.text(10);
-        t.version = main.integer(11);
-        bytes = main.bytes(12, &size);
+        t.recurringId = rows.text(10);
+        t.version = rows.integer(11);
+        bytes = rows.bytes(12, &size);
         t.syncStatus = syncStatusFromString(shared.text(bytes, size));
-        t.serverId = main.text(13);
-        bytes = main.bytes(14, &size);
+        t.serverId = rows.text(13);
+        bytes = rows.bytes(14, &size);
         t.createdAt = timestampFromBytes(bytes, size);
-        bytes = main.bytes(15, &size);
+        bytes = rows.bytes(15, &size);
         t.updatedAt = timestampFromBytes(bytes, size);
-        balance += t.amount;
-        entry.runningBalance = balance;
-        result.append(std::move(entry));
+        if (backwards) {
+            entry.runningBalance = balance;
+            balance -= t.amount;
+        } else {
+            balance += t.amount;
+            entry.runningBalance = balance;
+        }
+        result->append(std::move(entry));
     }
-    if (main.failed())
-        qCWarning(lcStorage).noquote() << "TransactionRepository::registerEntries failed:" << main.errorText();
+    if (rows.failed())
+        qCWarning(lcStorage).noquote() << "Reading the register failed:" << rows.errorText();
+}
+
+} // namespace
+
+QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accountId) const
+{
+    QSqlDatabase &db = m_database->database();
+    QList<RegisterEntry> result;
+
+    const qint64 balance = startingBalance(db, accountId);
+    // The opening-balance row goes first; its date is the date of the oldest
+    // live transaction, which is the first row of the main statement.
+    const bool hasOpening = balance != 0;
+    if (hasOpening)
+        result.append(openingEntry(balance));
+
+    RowTexts categories = categoryTexts(db);
+    // The statement walks the account's slice of the register index in
+    // display order, so SQLite neither sorts nor visits deleted rows; rows
+    // of one date and creation time come in the order they were written, as
+    // RegisterEntries places a new one.
+    NativeStatement rows(db, REGISTER_COLUMNS "ORDER BY date ASC, created_at ASC, rowid ASC");
+    rows.bindText(1, accountId);
+    readRegisterRows(rows, accountId, categories, false, balance, &result);
 
     if (hasOpening) {
         QDate firstDate = result.size() > 1 ? result.at(1).transaction.date : QDate();
@@ -324,6 +351,61 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
     }
     return result;
 }
+
+TransactionRepository::RegisterTail TransactionRepository::registerTail(const QString &accountId, int count) const
+{
+    QSqlDatabase &db = m_database->database();
+    RegisterTail tail;
+    // The starting balance, the number of live rows and the closing balance
+    // in one statement, the last two from the register index.
+    qint64 balance = 0;
+    qint64 live = 0;
+    qint64 closing = 0;
+    {
+        NativeStatement totals(db,
+            "SELECT starting_balance, (SELECT COUNT(*) FROM transactions WHERE account_id = ?1 AND deleted_at IS "
+            "NULL), starting_balance + (SELECT COALESCE(SUM(amount), 0) FROM transactions WHERE account_id = ?1 "
+            "AND deleted_at IS NULL) FROM accounts WHERE id = ?1");
+        totals.bindText(1, accountId);
+        // Amounts whose sum leaves 64 bits fail here: the whole register is
+        // read then, and adds them up its own way.
+        if (totals.next()) {
+            balance = totals.int64(0);
+            live = totals.int64(1);
+            closing = totals.int64(2);
+        }
+    }
+    if (live <= qint64(count) * 2) {
+        tail.entries = registerEntries(accountId);
+        tail.total = int(tail.entries.size());
+        return tail;
+    }
+
+    RowTexts categories = categoryTexts(db);
+    NativeStatement rows(db, REGISTER_COLUMNS "ORDER BY date DESC, created_at DESC, rowid DESC LIMIT ?2");
+    rows.bindText(1, accountId);
+    rows.bindInt(2, count);
+    QList<RegisterEntry> newestFirst;
+    newestFirst.reserve(count);
+    readRegisterRows(rows, accountId, categories, true, closing, &newestFirst);
+    // Leave out the oldest date the limit cut into: its earlier rows are not
+    // here, and a date's rows belong together in every order.
+    const QDate cut = newestFirst.isEmpty() ? QDate() : newestFirst.constLast().transaction.date;
+    while (!newestFirst.isEmpty() && newestFirst.constLast().transaction.date == cut)
+        newestFirst.removeLast();
+    if (newestFirst.isEmpty()) {
+        tail.entries = registerEntries(accountId);
+        tail.total = int(tail.entries.size());
+        return tail;
+    }
+    tail.entries.reserve(newestFirst.size());
+    for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it)
+        tail.entries.append(std::move(*it));
+    tail.total = int(live) + (balance != 0 ? 1 : 0);
+    return tail;
+}
+
+#undef REGISTER_COLUMNS
 
 QHash<QString, qint64> TransactionRepository::balancesByAccount() const
 {

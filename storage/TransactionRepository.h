@@ -38,6 +38,17 @@ public:
     // opening-balance row (empty transaction id) first when the starting
     // balance is not 0.
     QList<RegisterEntry> registerEntries(const QString &accountId) const;
+    // The last rows of the account's register, as registerEntries() gives
+    // them (same order, same running balances), and the number of entries
+    // registerEntries() would give. At most count rows, never a date cut in
+    // two: rows of the oldest date the limit reaches into are left out. The
+    // whole register when it is not much longer than count.
+    struct RegisterTail
+    {
+        QList<RegisterEntry> entries;
+        int total = 0;
+    };
+    RegisterTail registerTail(const QString &accountId, int count) const;
     // Balance of every live account (starting balance plus its live
     // transactions) in one aggregate query: for each account the last running
     // balance its register would show. Empty when the query fails.

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void registerOpeningBalanceAndRunningBalances();
     void orderWithinOneDate();
     void orderWithinOneCreationTime();
+    void registerTailIsTheRegistersEnd_data();
+    void registerTailIsTheRegistersEnd();
     void registerKeepsUnknownCategoryId();
     void softDeletedRowsLeaveEveryList();
     void softDelete();
@@ -367,6 +369,67 @@ void TestTransactionRepository::orderWithinOneCreationTime()
     for (const RegisterEntry &entry : m_repo->registerEntries(m_account.id))
         read.append(entry.transaction.id);
     QCOMPARE(read, written);
+}
+
+void TestTransactionRepository::registerTailIsTheRegistersEnd_data()
+{
+    QTest::addColumn<qint64>("startingBalance");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("rowsPerDate");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short register") << qint64(0) << 15 << 2 << 10 << true;
+    QTest::newRow("long register") << qint64(0) << 90 << 3 << 10 << false;
+    QTest::newRow("long register, opening balance") << qint64(123456) << 90 << 4 << 10 << false;
+    QTest::newRow("limit at a date's end") << qint64(-5) << 90 << 5 << 10 << false;
+    QTest::newRow("one date longer than the limit") << qint64(700) << 90 << 30 << 10 << true;
+}
+
+// The register's tail is the end of the whole register: the same rows with
+// the same running balances, whole dates only, and the whole register's
+// size; a register not much longer than the tail is given whole.
+void TestTransactionRepository::registerTailIsTheRegistersEnd()
+{
+    QFETCH(qint64, startingBalance);
+    QFETCH(int, rows);
+    QFETCH(int, rowsPerDate);
+    QFETCH(int, count);
+    QFETCH(bool, whole);
+    Account account = DatabaseFixture::makeAccount(QStringLiteral("Long"), startingBalance);
+    QVERIFY(m_accounts->insert(account));
+    Category food = DatabaseFixture::makeCategory(QStringLiteral("Food"));
+    QVERIFY(m_categories->insert(food));
+    for (int i = 0; i < rows; ++i) {
+        Transaction t = DatabaseFixture::makeTransaction(
+            account.id, QDate(2024, 1, 1).addDays(i / rowsPerDate), QStringLiteral("p%1").arg(i), (i % 3 - 1) * 1000 - i);
+        if (i % 4 == 0)
+            t.categoryId = food.id;
+        QVERIFY(m_repo->insert(t));
+    }
+    // A deleted row counts nowhere.
+    QVERIFY(m_repo->softDelete(m_repo->findByAccount(account.id).at(1).id));
+
+    const QList<RegisterEntry> all = m_repo->registerEntries(account.id);
+    const TransactionRepository::RegisterTail tail = m_repo->registerTail(account.id, count);
+    QCOMPARE(tail.total, int(all.size()));
+    if (whole) {
+        QCOMPARE(tail.entries.size(), all.size());
+    } else {
+        QVERIFY(!tail.entries.isEmpty());
+        QVERIFY(tail.entries.size() <= count);
+    }
+    const qsizetype offset = all.size() - tail.entries.size();
+    for (qsizetype i = 0; i < tail.entries.size(); ++i) {
+        const RegisterEntry &a = all.at(offset + i);
+        const RegisterEntry &b = tail.entries.at(i);
+        QCOMPARE(b.transaction.id, a.transaction.id);
+        QCOMPARE(b.transaction.date, a.transaction.date);
+        QCOMPARE(b.runningBalance, a.runningBalance);
+        QCOMPARE(b.categoryName, a.categoryName);
+        QCOMPARE(b.transaction.createdAt, a.transaction.createdAt);
+    }
+    if (offset > 0)
+        QVERIFY(all.at(offset - 1).transaction.date < tail.entries.first().transaction.date);
 }
 
 // A category id the categories table does not hold (a row synced before its
