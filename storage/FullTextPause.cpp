@@ -33,8 +33,9 @@ bool FullTextPause::pause()
     m_triggers.clear();
     {
         QSqlQuery list(db);
-        if (!list.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
-                                      "tbl_name = 'transactions' AND sql LIKE '%transactions_fts%' ORDER BY name"))) {
+        if (!list.exec(QStringLiteral(
+                "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
+                "tbl_name = 'transactions' AND sql LIKE '%transactions_fts%' ORDER BY name"))) {
             m_error = list.lastError().text();
             return false;
         }

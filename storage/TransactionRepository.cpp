@@ -357,7 +357,7 @@ TransactionRepository::RegisterTail TransactionRepository::registerTail(const QS
     QSqlDatabase &db = m_database->database();
     RegisterTail tail;
     // The starting balance, the number of live rows and the closing balance
-    // in one statement, the last two from the register index.
+    // in one statement, the last two from the account index alone.
     qint64 balance = 0;
     qint64 live = 0;
     qint64 closing = 0;
@@ -412,8 +412,8 @@ QHash<QString, qint64> TransactionRepository::balancesByAccount() const
     QHash<QString, qint64> result;
     QSqlQuery q(m_database->database());
     q.setForwardOnly(true);
-    // The correlated sum walks the account's slice of the account/date index,
-    // so the cost is one pass over the live transactions.
+    // The correlated sum walks the account's live slice of the account index
+    // (which holds the amounts), so the cost is one pass over index entries.
     if (!q.exec(QStringLiteral(
             "SELECT a.id, a.starting_balance + COALESCE((SELECT SUM(t.amount) FROM transactions t "
             "WHERE t.account_id = a.id AND t.deleted_at IS NULL), 0) FROM accounts a "

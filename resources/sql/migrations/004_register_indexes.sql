@@ -4,3 +4,7 @@
 -- rows.
 CREATE INDEX IF NOT EXISTS idx_transactions_account_date
     ON transactions(account_id, date, created_at) WHERE deleted_at IS NULL;
+-- Balances add up an account's live amounts from the index alone; it serves
+-- every look-up by account the index it replaces served.
+DROP INDEX IF EXISTS idx_transactions_account_id;
+CREATE INDEX IF NOT EXISTS idx_transactions_account_live ON transactions(account_id, deleted_at, amount);
