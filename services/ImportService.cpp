@@ -204,6 +204,7 @@ ImportService::ImportResult ImportService::importCsv(
         Q_EMIT importProgress(total, total);
         return result;
     }
+    const TransactionRepository::BulkInsert bulkInsert(m_transactions);
     const auto fail = [&](int line) {
         const QString reason = Database::lastWriteError();
         rollbackTransaction();

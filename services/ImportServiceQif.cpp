@@ -542,6 +542,7 @@ ImportService::ImportResult ImportService::importQif(
         Q_EMIT importProgress(run.total, run.total);
         return run.result;
     }
+    const TransactionRepository::BulkInsert bulkInsert(m_transactions);
     if (!createQifCategories(run, categoryEntries))
         return run.result;
 

@@ -576,10 +576,82 @@ void bindTransactionBody(QSqlQuery &q, const Transaction &t)
 
 } // namespace
 
+namespace {
+
+const char insertSql[] = "INSERT INTO transactions (id, account_id, date, payee, memo, amount, category_id, "
+                         "check_number, cleared, reconciled, transfer_link_id, transfer_dest_account_id, "
+                         "is_split, recurring_id, version, sync_status, server_id, created_at, updated_at) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+                         "?18, ?19)";
+
+// A text as the driver binds a QString: a null one as NULL, any other as text.
+void bindDriverText(NativeStatement &statement, int index, const QString &text)
+{
+    if (text.isNull())
+        statement.bindNull(index);
+    else
+        statement.bindText(index, text);
+}
+
+} // namespace
+
+TransactionRepository::BulkInsert::BulkInsert(TransactionRepository *repository) : m_repository(repository)
+{
+    if (m_repository->m_bulkInserts++ == 0)
+        m_repository->m_bulkInsert
+            = std::make_unique<NativeStatement>(m_repository->m_database->database(), insertSql);
+}
+
+TransactionRepository::BulkInsert::~BulkInsert()
+{
+    if (--m_repository->m_bulkInserts == 0)
+        m_repository->m_bulkInsert.reset();
+}
+
 bool TransactionRepository::insert(const Transaction &transaction)
 {
     if (!checkInsertId("TransactionRepository::insert", transaction.id))
         return false;
+    if (m_bulkInsert && m_bulkInsert->isValid()) {
+        // The same values as the driver's statement below binds.
+        NativeStatement &q = *m_bulkInsert;
+        const Transaction &t = transaction;
+        bindDriverText(q, 1, t.id);
+        bindDriverText(q, 2, t.accountId);
+        if (t.date.isValid())
+            q.bindText(3, dateValue(t.date).toString());
+        else
+            q.bindNull(3);
+        bindDriverText(q, 4, t.payee);
+        bindDriverText(q, 5, t.memo);
+        q.bindInt(6, t.amount);
+        q.bindTextOrNull(7, t.categoryId);
+        bindDriverText(q, 8, t.checkNumber);
+        q.bindInt(9, t.cleared ? 1 : 0);
+        q.bindInt(10, t.reconciled ? 1 : 0);
+        bindDriverText(q, 11, t.transferLinkId);
+        bindDriverText(q, 12, t.transferDestAccountId);
+        q.bindInt(13, t.isSplit ? 1 : 0);
+        bindDriverText(q, 14, t.recurringId);
+        q.bindInt(15, t.version);
+        q.bindText(16, syncStatusToString(t.syncStatus));
+        bindDriverText(q, 17, t.serverId);
+        if (t.createdAt.isValid())
+            q.bindText(18, timestampText(t.createdAt));
+        else
+            q.bindNull(18);
+        if (t.updatedAt.isValid())
+            q.bindText(19, timestampText(t.updatedAt));
+        else
+            q.bindNull(19);
+        if (!q.exec()) {
+            logFailureText("TransactionRepository::insert", q.errorText());
+            q.reset();
+            return false;
+        }
+        Q_EMIT transactionsChanged(transaction.accountId);
+        return true;
+    }
     QSqlDatabase &db = m_database->database();
     // The query's driver pointer is guarded: it turns null when the
     // connection it was prepared on goes away.

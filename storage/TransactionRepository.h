@@ -14,6 +14,7 @@
 #include <optional>
 
 class Database;
+class NativeStatement;
 class QSqlQuery;
 
 class TransactionRepository final : public QObject
@@ -65,6 +66,22 @@ public:
         const QString &text, const TransactionSearchFilter &filter = TransactionSearchFilter()) const;
 
     bool insert(const Transaction &transaction);
+
+    // While one lives, insert() writes through a statement on the SQLite
+    // library itself, without the driver's per-value conversions: for
+    // imports that write many rows in one transaction. It must end before
+    // the connection closes.
+    class BulkInsert final
+    {
+    public:
+        explicit BulkInsert(TransactionRepository *repository);
+        ~BulkInsert();
+        BulkInsert(const BulkInsert &) = delete;
+        BulkInsert &operator=(const BulkInsert &) = delete;
+
+    private:
+        TransactionRepository *m_repository;
+    };
     // Never moves a row to another account nor undeletes it.
     bool update(const Transaction &transaction);
     // False without writing when no row has the id.
@@ -85,4 +102,7 @@ private:
     // insert rows in bulk and preparing dominated their cost. Finalised by
     // the driver when the connection closes.
     std::unique_ptr<QSqlQuery> m_insertQuery;
+    // The statement of the innermost live BulkInsert.
+    std::unique_ptr<NativeStatement> m_bulkInsert;
+    int m_bulkInserts = 0;
 };

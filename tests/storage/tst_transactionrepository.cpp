@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimeZone>
 
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void insertAndReadBack();
     void insertFailures();
     void insertReusesStatementAfterFailure();
+    void bulkInsertStoresTheSameRow_data();
+    void bulkInsertStoresTheSameRow();
     void unparsableDateStillReads();
     void storedTimesAreUtcInAnyZone_data();
     void storedTimesAreUtcInAnyZone();
@@ -234,6 +237,76 @@ void TestTransactionRepository::insertReusesStatementAfterFailure()
     QCOMPARE(fresh.findByAccount(m_account.id).size(), 3);
     QVERIFY(fresh.insert(
         DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 5), QStringLiteral("e"), 5)));
+}
+
+void TestTransactionRepository::bulkInsertStoresTheSameRow_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("emptyTexts");
+    QTest::newRow("every field set") << true << false;
+    QTest::newRow("optional fields unset") << false << false;
+    QTest::newRow("optional fields empty, not unset") << false << true;
+}
+
+// A row written inside a bulk insert is stored exactly as one written
+// alone: every column with the same value and the same SQLite type.
+void TestTransactionRepository::bulkInsertStoresTheSameRow()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, emptyTexts);
+    Category food = DatabaseFixture::makeCategory(QStringLiteral("Food"));
+    QVERIFY(m_categories->insert(food));
+    Transaction t = DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 3, 7), QStringLiteral("Shop"), -4250);
+    if (full) {
+        t.memo = QStringLiteral("weekly \u00e9\u00e8");
+        t.categoryId = food.id;
+        t.checkNumber = QStringLiteral("1001");
+        t.cleared = true;
+        t.reconciled = true;
+        t.transferLinkId = QStringLiteral("link");
+        t.transferDestAccountId = QStringLiteral("dest");
+        t.isSplit = true;
+        t.recurringId = QStringLiteral("rec");
+        t.version = 3;
+        t.syncStatus = SyncStatus::Synced;
+        t.serverId = QStringLiteral("srv");
+    } else if (emptyTexts) {
+        t.memo = QStringLiteral("");
+        t.checkNumber = QStringLiteral("");
+        t.transferLinkId = QStringLiteral("");
+        t.serverId = QStringLiteral("");
+    }
+    Transaction alone = t;
+    alone.id = QStringLiteral("alone");
+    QVERIFY(m_repo->insert(alone));
+    {
+        const TransactionRepository::BulkInsert bulk(m_repo.get());
+        Transaction inBulk = t;
+        inBulk.id = QStringLiteral("bulk");
+        QSignalSpy changed(m_repo.get(), &TransactionRepository::transactionsChanged);
+        QVERIFY(m_repo->insert(inBulk));
+        QCOMPARE(changed.count(), 1);
+    }
+    const auto row = [](const char *id) {
+        QStringList values;
+        QSqlQuery q(QSqlDatabase::database());
+        q.exec(QStringLiteral("SELECT * FROM transactions WHERE id = '%1'").arg(QLatin1String(id)));
+        if (!q.next())
+            return values;
+        for (int i = 1; i < q.record().count(); ++i)
+            values.append(q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        QSqlQuery types(QSqlDatabase::database());
+        types.exec(QStringLiteral("SELECT typeof(memo), typeof(check_number), typeof(server_id), "
+                                  "typeof(category_id), typeof(created_at) FROM transactions WHERE id = '%1'")
+                       .arg(QLatin1String(id)));
+        if (types.next()) {
+            for (int i = 0; i < 5; ++i)
+                values.append(types.value(i).toString());
+        }
+        return values;
+    };
+    QVERIFY(!row("alone").isEmpty());
+    QCOMPARE(row("bulk"), row("alone"));
 }
 
 void TestTransactionRepository::unparsableDateStillReads()
