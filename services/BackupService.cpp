@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "FullTextPause.h"
 #include "NativeStatement.h"
+#include "PageCacheBoost.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
@@ -119,36 +120,6 @@ QString quoted(const QString &column)
 {
     return QLatin1Char('"') + column + QLatin1Char('"');
 }
-
-// Raises the connection's page cache while it lives, then puts it back.
-class CacheBoost final
-{
-public:
-    explicit CacheBoost(QSqlDatabase &db) : m_db(db)
-    {
-        QSqlQuery query(m_db);
-        if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next())
-            m_previous = query.value(0).toString();
-        query.finish();
-        if (!m_previous.isEmpty())
-            query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
-    }
-    ~CacheBoost()
-    {
-        if (m_previous.isEmpty())
-            return;
-        bool ok = false;
-        const int previous = m_previous.toInt(&ok);
-        if (ok)
-            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous));
-    }
-    CacheBoost(const CacheBoost &) = delete;
-    CacheBoost &operator=(const CacheBoost &) = delete;
-
-private:
-    QSqlDatabase &m_db;
-    QString m_previous;
-};
 
 } // namespace
 
@@ -555,7 +526,7 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
 
     // A restore touches every page of the tables and their indexes; a larger
     // page cache for its duration keeps SQLite from spilling mid-transaction.
-    const CacheBoost cacheBoost(m_database->database());
+    const PageCacheBoost cacheBoost(m_database->database());
 
     if (!m_database->beginTransaction()) {
         result.aborted = true;

@@ -7,6 +7,7 @@
 #include "Database.h"
 #include "Enumerations.h"
 #include "FullTextPause.h"
+#include "PageCacheBoost.h"
 #include "ImportServiceLog.h"
 #include "ImportTextDecoder.h"
 #include "ImportValues.h"
@@ -204,6 +205,7 @@ ImportService::ImportResult ImportService::importCsv(
         Q_EMIT importProgress(total, total);
         return result;
     }
+    const PageCacheBoost cacheBoost(m_database->database());
     const TransactionRepository::BulkInsert bulkInsert(m_transactions);
     const auto fail = [&](int line) {
         const QString reason = Database::lastWriteError();

@@ -11,6 +11,7 @@
 #include "Database.h"
 #include "Enumerations.h"
 #include "FullTextPause.h"
+#include "PageCacheBoost.h"
 #include "ImportServiceLog.h"
 #include "ImportTextDecoder.h"
 #include "ImportValues.h"
@@ -542,6 +543,7 @@ ImportService::ImportResult ImportService::importQif(
         Q_EMIT importProgress(run.total, run.total);
         return run.result;
     }
+    const PageCacheBoost cacheBoost(m_database->database());
     const TransactionRepository::BulkInsert bulkInsert(m_transactions);
     if (!createQifCategories(run, categoryEntries))
         return run.result;
