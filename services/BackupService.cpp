@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <numeric>
@@ -540,7 +541,9 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
     // it is rebuilt once before the commit, inside the same transaction.
     FullTextPause fullText(m_database);
     {
-        const QString prefix = QString::fromLatin1(tableEntries[2].prefix);
+        const auto transactions = std::find_if(std::begin(tableEntries), std::end(tableEntries),
+            [](const TableEntry &entry) { return qstrcmp(entry.table, "transactions") == 0; });
+        const QString prefix = QString::fromLatin1(transactions->prefix);
         qint64 incoming = 0;
         for (int i = 0; i < zip.entryCount(); ++i) {
             if (zip.entryName(i).startsWith(prefix))
