@@ -57,6 +57,7 @@ private slots:
     void sortIgnoresOutOfRangeColumns();
     void newestRowsFirst_data();
     void newestRowsFirst();
+    void newestRowsThenAChangedLedger();
     void editBufferLoadAndClear();
     void editStaysBoundToTransactionAcrossSort();
     void setDataWritesBufferOnlyForEditRole();
@@ -289,6 +290,26 @@ void TestRegisterModel::newestRowsFirst()
     for (int row = 0; row < whole.rowCount(); ++row)
         QCOMPARE(cell(model, row, RegisterColumn::Balance), cell(whole, row, RegisterColumn::Balance));
     QCOMPARE(read, 1);
+}
+
+// The rest of the rows, read after a write changed the ledger, is shown as
+// it is now: one reset, every row of the new list.
+void TestRegisterModel::newestRowsThenAChangedLedger()
+{
+    QList<RegisterEntry> all;
+    for (int i = 0; i < 6; ++i)
+        all.append(entry(QString::number(i), QDate(2024, 1, 1 + i), QStringLiteral("P%1").arg(i), -100, -100 * (i + 1)));
+    RegisterModel model;
+    QList<RegisterEntry> later = all;
+    later.append(entry(QStringLiteral("new"), QDate(2024, 2, 1), QStringLiteral("New"), -100, -700));
+    model.setNewestRows(all.mid(4), int(all.size()), [&later]() { return later; });
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QCOMPARE(model.rowCount(), 7);
+    model.completeRows();
+    QTRY_COMPARE(resets.count(), 1);
+    QCOMPARE(model.rowCount(), 8);
+    QCOMPARE(payeeColumn(model).constLast(), QStringLiteral("New"));
+    QCOMPARE(cell(model, 6, RegisterColumn::Payee), QStringLiteral("New"));
 }
 
 void TestRegisterModel::sortIgnoresOutOfRangeColumns()
