@@ -7,10 +7,10 @@
 #include "Database.h"
 #include "Enumerations.h"
 #include "FullTextPause.h"
-#include "PageCacheBoost.h"
 #include "ImportServiceLog.h"
 #include "ImportTextDecoder.h"
 #include "ImportValues.h"
+#include "PageCacheBoost.h"
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
 
