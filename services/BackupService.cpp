@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -81,12 +83,12 @@ QVariant bindingFor(const QJsonValue &value)
 
 // A JSON string literal: quotes, backslashes and control characters escaped,
 // everything else as UTF-8.
-void appendJsonString(QByteArray &out, const QString &text)
+void appendJsonString(QByteArray &out, const char *utf8, int size)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
     out += '"';
-    for (const char ch : utf8) {
+    for (int i = 0; i < size; ++i) {
+        const char ch = utf8[i];
         const auto byte = static_cast<unsigned char>(ch);
         switch (byte) {
         case '"':
@@ -115,6 +117,12 @@ void appendJsonString(QByteArray &out, const QString &text)
         }
     }
     out += '"';
+}
+
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    appendJsonString(out, utf8.constData(), int(utf8.size()));
 }
 
 QString quoted(const QString &column)
@@ -153,7 +161,7 @@ struct BackupService::TableState
 BackupService::BackupService(Database *database, QObject *parent) : QObject(parent), m_database(database)
 { }
 
-QByteArray BackupService::rowToJson(const QSqlQuery &query, const QList<QByteArray> &columns)
+QByteArray BackupService::rowToJson(const NativeStatement &row, const QList<QByteArray> &columns)
 {
     // The row's JSON object, indented, written directly: building a
     // QJsonObject per row costs several times more than the row's query.
@@ -164,37 +172,33 @@ QByteArray BackupService::rowToJson(const QSqlQuery &query, const QList<QByteArr
         text += "    \"";
         text += columns.at(i);
         text += "\": ";
-        const QVariant value = query.value(i);
-        if (value.isNull()) {
+        switch (row.type(i)) {
+        case SQLITE_NULL:
             text += "null";
-        } else {
-            switch (value.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::Short:
-                text += QByteArray::number(value.toLongLong());
-                break;
-            case QMetaType::ULongLong:
-            case QMetaType::ULong:
-                text += QByteArray::number(qint64(value.toULongLong()));
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float: {
-                const double number = value.toDouble();
-                // JSON has no infinities or NaN.
-                text += qIsFinite(number) ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
-                                          : QByteArray("null");
-                break;
-            }
-            case QMetaType::Bool:
-                text += value.toBool() ? '1' : '0';
-                break;
-            default:
-                appendJsonString(text, value.toString());
-                break;
-            }
+            break;
+        case SQLITE_INTEGER:
+            text += QByteArray::number(row.int64(i));
+            break;
+        case SQLITE_FLOAT: {
+            const double number = row.real(i);
+            // JSON has no infinities or NaN.
+            text += qIsFinite(number) ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
+                                      : QByteArray("null");
+            break;
+        }
+        case SQLITE_TEXT: {
+            int size = 0;
+            const char *bytes = row.bytes(i, &size);
+            appendJsonString(text, bytes, size);
+            break;
+        }
+        default: {
+            // A blob is written as its bytes read as text would be.
+            int size = 0;
+            const char *bytes = row.bytes(i, &size);
+            appendJsonString(text, QString::fromUtf8(bytes, size));
+            break;
+        }
         }
         text += i + 1 < columns.size() ? ",\n" : "\n";
     }
@@ -225,41 +229,45 @@ QString BackupService::entryErrorText(const QString &path, int error)
 int BackupService::exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText,
     int *done, int total)
 {
-    QSqlQuery query(m_database->database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table))) {
-        qCWarning(lcBookkeeping).noquote()
-            << "BackupService export query failed:" << query.lastError().text();
+    // Read straight through SQLite: the export is every row of the ledger,
+    // and the driver's per-cell QVariants cost more than the statement.
+    NativeStatement query(m_database->database(), QStringLiteral("SELECT * FROM %1").arg(table).toUtf8().constData());
+    if (!query.isValid()) {
+        qCWarning(lcBookkeeping).noquote() << "BackupService export query failed:" << query.errorText();
         if (errorText)
-            *errorText = query.lastError().text();
+            *errorText = query.errorText();
         return -1;
     }
-    const QSqlRecord record = query.record();
     QList<QByteArray> columns;
     int idColumn = -1;
-    for (int i = 0; i < record.count(); ++i) {
+    for (int i = 0; i < query.columnCount(); ++i) {
+        const QString field = query.columnName(i);
         QByteArray name;
-        appendJsonString(name, record.fieldName(i));
+        appendJsonString(name, field);
         columns.append(name.mid(1, name.size() - 2));
-        if (record.fieldName(i) == QLatin1String("id"))
+        if (field == QLatin1String("id"))
             idColumn = i;
     }
 
     const QString pattern = folder + QStringLiteral("/%1.json");
     int count = 0;
     while (query.next()) {
-        const QString id = idColumn >= 0 ? query.value(idColumn).toString() : QString();
+        QString id;
+        if (idColumn >= 0 && !query.isNull(idColumn)) {
+            int size = 0;
+            const char *bytes = query.bytes(idColumn, &size);
+            id = QString::fromUtf8(bytes, size);
+        }
         zip.addFile(pattern.arg(id), rowToJson(query, columns));
         ++count;
         advance(++*done, total);
     }
     // A read that stops part-way (an I/O error, a corrupt page) must not pass
     // for the end of the table.
-    if (query.lastError().isValid()) {
-        qCWarning(lcBookkeeping).noquote()
-            << "BackupService export query failed:" << query.lastError().text();
+    if (query.failed()) {
+        qCWarning(lcBookkeeping).noquote() << "BackupService export query failed:" << query.errorText();
         if (errorText)
-            *errorText = query.lastError().text();
+            *errorText = query.errorText();
         return -1;
     }
     return count;

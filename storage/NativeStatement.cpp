@@ -109,6 +109,26 @@ void NativeStatement::bindNull(int index)
         sqlite3_bind_null(m_statement, index);
 }
 
+int NativeStatement::columnCount() const
+{
+    return m_statement ? sqlite3_column_count(m_statement) : 0;
+}
+
+QString NativeStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+int NativeStatement::type(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+double NativeStatement::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
 bool NativeStatement::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;

@@ -45,6 +45,11 @@ public:
     void bindNull(int index);
 
     // Columns count from 0.
+    int columnCount() const;
+    QString columnName(int column) const;
+    // SQLite's storage class of the value (SQLITE_INTEGER, SQLITE_TEXT, ...).
+    int type(int column) const;
+    double real(int column) const;
     bool isNull(int column) const;
     qint64 int64(int column) const;
     int integer(int column) const;
