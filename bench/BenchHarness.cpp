@@ -4,6 +4,8 @@
 #include "CategoryRepository.h"
 #include "DataDirectory.h"
 #include "Database.h"
+#include "FullTextPause.h"
+#include "PageCacheBoost.h"
 #include "StatementCapture.h"
 #include "TransactionRepository.h"
 
@@ -76,14 +78,30 @@ Database *BenchHarness::openEmpty()
 
 bool BenchHarness::insertAllTransactions()
 {
+    // The import path: one SQL transaction, the full-text index paused and
+    // rebuilt once, one prepared insert for every row.
     TransactionRepository transactions(m_database.get());
     if (!m_database->beginTransaction())
         return false;
-    for (const Transaction &t : m_ledger.transactions()) {
-        if (!transactions.insert(t)) {
-            m_database->rollback();
-            return false;
+    FullTextPause fullText(m_database.get());
+    const qint64 rows = m_ledger.transactions().size();
+    if (FullTextPause::pays(rows, FullTextPause::storedRows(m_database.get())) && !fullText.pause()) {
+        m_database->rollback();
+        return false;
+    }
+    {
+        const PageCacheBoost cacheBoost(m_database->database());
+        const TransactionRepository::BulkInsert bulkInsert(&transactions);
+        for (const Transaction &t : m_ledger.transactions()) {
+            if (!transactions.insert(t)) {
+                m_database->rollback();
+                return false;
+            }
         }
+    }
+    if (!fullText.resume()) {
+        m_database->rollback();
+        return false;
     }
     return m_database->commit();
 }

@@ -183,6 +183,31 @@ const BenchRegistrar registerSaveRow(
     },
     43);
 
+// Opening an account the way the register screen does: the newest rows read
+// and the first screen painted from them; the rest is read afterwards
+// (register_first_paint_rest times that part on its own).
+const BenchRegistrar registerFirstPaint(
+    "register_first_paint",
+    [](BenchHarness &h) {
+        Database *db = h.openPopulated();
+        if (!db)
+            return fail("register_first_paint set-up");
+        TransactionRepository repository(db);
+        const QString account = h.ledger().largestAccountId();
+        RegisterModel model;
+        h.measure([&] {
+            const TransactionRepository::RegisterTail tail = repository.registerTail(account, 300);
+            model.setNewestRows(
+                tail.entries, tail.total, [&repository, &account]() { return repository.registerEntries(account); });
+            // A small ledger's largest account fits in the first rows read.
+            const bool restLeft = tail.total > tail.entries.size();
+            if (touchFirstScreen(model) == 0 || model.isComplete() != !restLeft)
+                fail("register_first_paint");
+        });
+        model.completeRows();
+    },
+    44);
+
 } // namespace
 
 #endif

@@ -2,6 +2,9 @@
 
 #include "BookkeepingLog.h"
 #include "Database.h"
+#include "FullTextPause.h"
+#include "NativeStatement.h"
+#include "PageCacheBoost.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
@@ -17,6 +20,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <numeric>
@@ -77,12 +83,12 @@ QVariant bindingFor(const QJsonValue &value)
 
 // A JSON string literal: quotes, backslashes and control characters escaped,
 // everything else as UTF-8.
-void appendJsonString(QByteArray &out, const QString &text)
+void appendJsonString(QByteArray &out, const char *utf8, int size)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
     out += '"';
-    for (const char ch : utf8) {
+    for (int i = 0; i < size; ++i) {
+        const char ch = utf8[i];
         const auto byte = static_cast<unsigned char>(ch);
         switch (byte) {
         case '"':
@@ -113,40 +119,16 @@ void appendJsonString(QByteArray &out, const QString &text)
     out += '"';
 }
 
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    appendJsonString(out, utf8.constData(), int(utf8.size()));
+}
+
 QString quoted(const QString &column)
 {
     return QLatin1Char('"') + column + QLatin1Char('"');
 }
-
-// Raises the connection's page cache while it lives, then puts it back.
-class CacheBoost final
-{
-public:
-    explicit CacheBoost(QSqlDatabase &db) : m_db(db)
-    {
-        QSqlQuery query(m_db);
-        if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next())
-            m_previous = query.value(0).toString();
-        query.finish();
-        if (!m_previous.isEmpty())
-            query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
-    }
-    ~CacheBoost()
-    {
-        if (m_previous.isEmpty())
-            return;
-        bool ok = false;
-        const int previous = m_previous.toInt(&ok);
-        if (ok)
-            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = %1").arg(previous));
-    }
-    CacheBoost(const CacheBoost &) = delete;
-    CacheBoost &operator=(const CacheBoost &) = delete;
-
-private:
-    QSqlDatabase &m_db;
-    QString m_previous;
-};
 
 } // namespace
 
@@ -166,6 +148,11 @@ struct BackupService::TableState
     QString name;
     QSet<QString> columns;
     bool hasSyncColumns = false;
+    // Rows of a table that was empty when the restore came to it are
+    // inserted without looking for a stored row first; the one statement
+    // names every column, in the order of a record's keys.
+    bool startedEmpty = false;
+    std::unique_ptr<NativeStatement> fullInsert;
     std::unique_ptr<QSqlQuery> lookup;
     QHash<QString, std::shared_ptr<QSqlQuery>> inserts; // by column list
     QHash<QString, std::shared_ptr<QSqlQuery>> updates;
@@ -174,7 +161,7 @@ struct BackupService::TableState
 BackupService::BackupService(Database *database, QObject *parent) : QObject(parent), m_database(database)
 { }
 
-QByteArray BackupService::rowToJson(const QSqlQuery &query, const QList<QByteArray> &columns)
+QByteArray BackupService::rowToJson(const NativeStatement &row, const QList<QByteArray> &columns)
 {
     // The row's JSON object, indented, written directly: building a
     // QJsonObject per row costs several times more than the row's query.
@@ -185,37 +172,33 @@ QByteArray BackupService::rowToJson(const QSqlQuery &query, const QList<QByteArr
         text += "    \"";
         text += columns.at(i);
         text += "\": ";
-        const QVariant value = query.value(i);
-        if (value.isNull()) {
+        switch (row.type(i)) {
+        case SQLITE_NULL:
             text += "null";
-        } else {
-            switch (value.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::Short:
-                text += QByteArray::number(value.toLongLong());
-                break;
-            case QMetaType::ULongLong:
-            case QMetaType::ULong:
-                text += QByteArray::number(qint64(value.toULongLong()));
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float: {
-                const double number = value.toDouble();
-                // JSON has no infinities or NaN.
-                text += qIsFinite(number) ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
-                                          : QByteArray("null");
-                break;
-            }
-            case QMetaType::Bool:
-                text += value.toBool() ? '1' : '0';
-                break;
-            default:
-                appendJsonString(text, value.toString());
-                break;
-            }
+            break;
+        case SQLITE_INTEGER:
+            text += QByteArray::number(row.int64(i));
+            break;
+        case SQLITE_FLOAT: {
+            const double number = row.real(i);
+            // JSON has no infinities or NaN.
+            text += qIsFinite(number) ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
+                                      : QByteArray("null");
+            break;
+        }
+        case SQLITE_TEXT: {
+            int size = 0;
+            const char *bytes = row.bytes(i, &size);
+            appendJsonString(text, bytes, size);
+            break;
+        }
+        default: {
+            // A blob is written as its bytes read as text would be.
+            int size = 0;
+            const char *bytes = row.bytes(i, &size);
+            appendJsonString(text, QString::fromUtf8(bytes, size));
+            break;
+        }
         }
         text += i + 1 < columns.size() ? ",\n" : "\n";
     }
@@ -246,41 +229,45 @@ QString BackupService::entryErrorText(const QString &path, int error)
 int BackupService::exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText,
     int *done, int total)
 {
-    QSqlQuery query(m_database->database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table))) {
-        qCWarning(lcBookkeeping).noquote()
-            << "BackupService export query failed:" << query.lastError().text();
+    // Read straight through SQLite: the export is every row of the ledger,
+    // and the driver's per-cell QVariants cost more than the statement.
+    NativeStatement query(m_database->database(), QStringLiteral("SELECT * FROM %1").arg(table).toUtf8().constData());
+    if (!query.isValid()) {
+        qCWarning(lcBookkeeping).noquote() << "BackupService export query failed:" << query.errorText();
         if (errorText)
-            *errorText = query.lastError().text();
+            *errorText = query.errorText();
         return -1;
     }
-    const QSqlRecord record = query.record();
     QList<QByteArray> columns;
     int idColumn = -1;
-    for (int i = 0; i < record.count(); ++i) {
+    for (int i = 0; i < query.columnCount(); ++i) {
+        const QString field = query.columnName(i);
         QByteArray name;
-        appendJsonString(name, record.fieldName(i));
+        appendJsonString(name, field);
         columns.append(name.mid(1, name.size() - 2));
-        if (record.fieldName(i) == QLatin1String("id"))
+        if (field == QLatin1String("id"))
             idColumn = i;
     }
 
     const QString pattern = folder + QStringLiteral("/%1.json");
     int count = 0;
     while (query.next()) {
-        const QString id = idColumn >= 0 ? query.value(idColumn).toString() : QString();
+        QString id;
+        if (idColumn >= 0 && !query.isNull(idColumn)) {
+            int size = 0;
+            const char *bytes = query.bytes(idColumn, &size);
+            id = QString::fromUtf8(bytes, size);
+        }
         zip.addFile(pattern.arg(id), rowToJson(query, columns));
         ++count;
         advance(++*done, total);
     }
     // A read that stops part-way (an I/O error, a corrupt page) must not pass
     // for the end of the table.
-    if (query.lastError().isValid()) {
-        qCWarning(lcBookkeeping).noquote()
-            << "BackupService export query failed:" << query.lastError().text();
+    if (query.failed()) {
+        qCWarning(lcBookkeeping).noquote() << "BackupService export query failed:" << query.errorText();
         if (errorText)
-            *errorText = query.lastError().text();
+            *errorText = query.errorText();
         return -1;
     }
     return count;
@@ -377,6 +364,57 @@ BackupService::WriteOutcome BackupService::importRecord(
     for (const QString &key : keys) {
         if (!table.columns.contains(key))
             return WriteOutcome::Skipped;
+    }
+
+    if (table.startedEmpty && keys.size() == table.columns.size()) {
+        if (!table.fullInsert) {
+            QStringList columns;
+            QStringList placeholders;
+            for (const QString &key : keys) {
+                columns.append(quoted(key));
+                placeholders.append(QStringLiteral("?%1").arg(placeholders.size() + 1));
+            }
+            table.fullInsert = std::make_unique<NativeStatement>(m_database->database(),
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table.name, columns.join(QLatin1String(", ")), placeholders.join(QLatin1String(", ")))
+                    .toUtf8()
+                    .constData());
+        }
+        NativeStatement &insert = *table.fullInsert;
+        int index = 0;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QJsonValue value = it.value();
+            ++index;
+            switch (value.type()) {
+            case QJsonValue::Bool:
+                insert.bindInt(index, value.toBool() ? 1 : 0);
+                break;
+            case QJsonValue::Double:
+                insert.bindInt(index, value.toInteger(0));
+                break;
+            case QJsonValue::String:
+                insert.bindText(index, value.toString());
+                break;
+            case QJsonValue::Array:
+            case QJsonValue::Object:
+                insert.bindText(index, bindingFor(value).toString());
+                break;
+            default:
+                insert.bindNull(index);
+                break;
+            }
+        }
+        if (insert.exec())
+            return WriteOutcome::Written;
+        const int code = insert.errorCode();
+        insert.reset();
+        if (code != 19 && code != 20 && code != 18 && code != 25) {
+            if (fatalError)
+                *fatalError = insert.errorText();
+            return WriteOutcome::Fatal;
+        }
+        // Refused for its own row (an id twice in the archive, a parent still
+        // to come): the general path below decides, as for any table.
     }
 
     if (!table.lookup) {
@@ -497,7 +535,7 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
 
     // A restore touches every page of the tables and their indexes; a larger
     // page cache for its duration keeps SQLite from spilling mid-transaction.
-    const CacheBoost cacheBoost(m_database->database());
+    const PageCacheBoost cacheBoost(m_database->database());
 
     if (!m_database->beginTransaction()) {
         result.aborted = true;
@@ -505,6 +543,24 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
             tr("The backup could not be restored because of a database error; nothing was changed: %1")
                 .arg(m_database->database().lastError().text()));
         return result;
+    }
+
+    // Many transactions keep the full-text index out of their per-row path;
+    // it is rebuilt once before the commit, inside the same transaction.
+    FullTextPause fullText(m_database);
+    {
+        const auto transactions = std::find_if(std::begin(tableEntries), std::end(tableEntries),
+            [](const TableEntry &entry) { return qstrcmp(entry.table, "transactions") == 0; });
+        const QString prefix = QString::fromLatin1(transactions->prefix);
+        qint64 incoming = 0;
+        for (int i = 0; i < zip.entryCount(); ++i) {
+            if (zip.entryName(i).startsWith(prefix))
+                ++incoming;
+        }
+        if (FullTextPause::pays(incoming, FullTextPause::storedRows(m_database)) && !fullText.pause()) {
+            fatalError = fullText.errorText();
+            return abort();
+        }
     }
 
     for (int t = 0; t < tableCount; ++t) {
@@ -524,6 +580,14 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
             return abort();
         }
         table.hasSyncColumns = table.columns.contains(QStringLiteral("sync_status"));
+        {
+            QSqlQuery any(m_database->database());
+            if (!any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(table.name)) || !any.next()) {
+                fatalError = any.lastError().text();
+                return abort();
+            }
+            table.startedEmpty = any.value(0).toLongLong() == 0;
+        }
 
         const QString prefix = QString::fromLatin1(tableEntries[t].prefix);
         // Records refused by a constraint, tried again after the rest: a
@@ -587,6 +651,10 @@ BackupService::ImportResult BackupService::importBackup(const QByteArray &archiv
         }
     }
 
+    if (!fullText.resume()) {
+        fatalError = fullText.errorText();
+        return abort();
+    }
     if (!m_database->commit()) {
         fatalError = m_database->database().lastError().text();
         return abort();

@@ -9,6 +9,7 @@
 
 class Database;
 class QJsonObject;
+class NativeStatement;
 class QSqlQuery;
 class ZipArchive;
 
@@ -74,7 +75,7 @@ private:
     int exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText, int *done,
         int total);
     // The current row as an indented JSON object, one member per column.
-    static QByteArray rowToJson(const QSqlQuery &query, const QList<QByteArray> &columns);
+    static QByteArray rowToJson(const NativeStatement &row, const QList<QByteArray> &columns);
     static QJsonObject resetSyncFields(const QJsonObject &record);
     static QString entryErrorText(const QString &path, int error);
     void advance(int done, int total);

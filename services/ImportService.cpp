@@ -6,9 +6,11 @@
 #include "CsvReader.h"
 #include "Database.h"
 #include "Enumerations.h"
+#include "FullTextPause.h"
 #include "ImportServiceLog.h"
 #include "ImportTextDecoder.h"
 #include "ImportValues.h"
+#include "PageCacheBoost.h"
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
 
@@ -193,6 +195,18 @@ ImportService::ImportResult ImportService::importCsv(
         Q_EMIT importProgress(total, total);
         return result;
     }
+    // A large file keeps the full-text index out of its per-row path; the
+    // index is rebuilt once before the commit.
+    FullTextPause fullText(m_database);
+    if (FullTextPause::pays(total, FullTextPause::storedRows(m_database)) && !fullText.pause()) {
+        rollbackTransaction();
+        result.aborted = true;
+        addError(result, tr("The import could not start: %1").arg(fullText.errorText()));
+        Q_EMIT importProgress(total, total);
+        return result;
+    }
+    const PageCacheBoost cacheBoost(m_database->database());
+    const TransactionRepository::BulkInsert bulkInsert(m_transactions);
     const auto fail = [&](int line) {
         const QString reason = Database::lastWriteError();
         rollbackTransaction();
@@ -272,8 +286,9 @@ ImportService::ImportResult ImportService::importCsv(
         keys.insert(key);
     }
 
-    if (!commitTransaction()) {
-        const QString reason = m_database->database().lastError().text();
+    if (!fullText.resume() || !commitTransaction()) {
+        const QString reason
+            = fullText.isPaused() ? fullText.errorText() : m_database->database().lastError().text();
         rollbackTransaction();
         result.aborted = true;
         addError(result, tr("The import could not be saved, so nothing was imported: %1").arg(reason));

@@ -10,9 +10,11 @@
 #include "CategoryRepository.h"
 #include "Database.h"
 #include "Enumerations.h"
+#include "FullTextPause.h"
 #include "ImportServiceLog.h"
 #include "ImportTextDecoder.h"
 #include "ImportValues.h"
+#include "PageCacheBoost.h"
 #include "SplitLine.h"
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
@@ -532,6 +534,17 @@ ImportService::ImportResult ImportService::importQif(
         Q_EMIT importProgress(run.total, run.total);
         return run.result;
     }
+    // As for CSV files: a large import rebuilds the full-text index once.
+    FullTextPause fullText(m_database);
+    if (FullTextPause::pays(run.total, FullTextPause::storedRows(m_database)) && !fullText.pause()) {
+        rollbackTransaction();
+        run.result.aborted = true;
+        addError(run.result, tr("The import could not start: %1").arg(fullText.errorText()));
+        Q_EMIT importProgress(run.total, run.total);
+        return run.result;
+    }
+    const PageCacheBoost cacheBoost(m_database->database());
+    const TransactionRepository::BulkInsert bulkInsert(m_transactions);
     if (!createQifCategories(run, categoryEntries))
         return run.result;
 
@@ -548,8 +561,9 @@ ImportService::ImportResult ImportService::importQif(
     if (!settleInRunLinks(run))
         return run.result;
 
-    if (!commitTransaction()) {
-        const QString reason = m_database->database().lastError().text();
+    if (!fullText.resume() || !commitTransaction()) {
+        const QString reason
+            = fullText.isPaused() ? fullText.errorText() : m_database->database().lastError().text();
         rollbackTransaction();
         run.result.aborted = true;
         addError(run.result, tr("The import could not be saved, so nothing was imported: %1").arg(reason));

@@ -1,7 +1,9 @@
 #include "ReportService.h"
 
 #include "Database.h"
+#include "NativeStatement.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -23,6 +25,29 @@ const QString accountFilter = QStringLiteral(" AND t.account_id = ?");
 // it: any text other than the six known ones, or a missing account, is USD.
 const QString currencySql = QStringLiteral(
     "CASE WHEN a.currency IN ('USD', 'EUR', 'GBP', 'CAD', 'AUD', 'JPY') THEN a.currency ELSE 'USD' END");
+
+// "yyyy-MM-dd" read from the stored bytes; other texts as Qt reads them.
+QDate isoDate(const char *s, int size)
+{
+    if (size == 10 && s[4] == '-' && s[7] == '-') {
+        int parts[3] = { 0, 0, 0 };
+        const int starts[3] = { 0, 5, 8 };
+        const int lengths[3] = { 4, 2, 2 };
+        bool digits = true;
+        for (int p = 0; p < 3 && digits; ++p) {
+            for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+                if (s[i] < '0' || s[i] > '9') {
+                    digits = false;
+                    break;
+                }
+                parts[p] = parts[p] * 10 + (s[i] - '0');
+            }
+        }
+        if (digits)
+            return QDate(parts[0], parts[1], parts[2]);
+    }
+    return size == 0 ? QDate() : QDate::fromString(QString::fromUtf8(s, size), Qt::ISODate);
+}
 
 Currency currencyOf(const QVariant &text)
 {
@@ -307,29 +332,47 @@ QList<ReportService::TransactionRow> ReportService::transactionReport(
     }
     sql += categoryId.isEmpty() ? QStringLiteral(" ORDER BY t.date, t.payee") : QStringLiteral(" ORDER BY 1, 3");
 
-    QSqlQuery query(m_database->database());
-    query.setForwardOnly(true);
-    query.prepare(sql);
+    // Read straight through SQLite: an all-time listing is every row of the
+    // ledger, and the driver's per-cell conversions would cost more than the
+    // statement. Account and category names repeat: one string each.
+    NativeStatement query(m_database->database(), sql.toUtf8().constData());
     const int parts = categoryId.isEmpty() ? 1 : 2;
+    int parameter = 0;
     for (int part = 0; part < parts; ++part) {
-        query.addBindValue(dateBinding(from));
-        query.addBindValue(dateBinding(to));
+        for (const QDate &date : { from, to }) {
+            if (date.isValid())
+                query.bindText(++parameter, date.toString(Qt::ISODate));
+            else
+                query.bindNull(++parameter);
+        }
         if (!accountId.isEmpty())
-            query.addBindValue(accountId);
+            query.bindText(++parameter, accountId);
         if (!categoryId.isEmpty())
-            query.addBindValue(categoryId);
+            query.bindText(++parameter, categoryId);
     }
-    if (!query.exec())
-        return rows;
+    QHash<QByteArray, QString> names;
+    const auto name = [&query, &names](int column) {
+        int size = 0;
+        const char *bytes = query.bytes(column, &size);
+        if (size == 0)
+            return QString();
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        auto it = names.constFind(key);
+        if (it == names.constEnd())
+            it = names.insert(QByteArray(bytes, size), QString::fromUtf8(bytes, size));
+        return it.value();
+    };
     while (query.next()) {
         TransactionRow row;
-        row.date = QDate::fromString(query.value(0).toString(), Qt::ISODate);
-        row.account = query.value(1).toString();
-        row.payee = query.value(2).toString();
-        row.category = query.value(3).toString();
-        row.memo = query.value(4).toString();
-        row.amount = query.value(5).toLongLong();
-        row.currency = currencyOf(query.value(6));
+        int size = 0;
+        const char *date = query.bytes(0, &size);
+        row.date = isoDate(date, size);
+        row.account = name(1);
+        row.payee = query.text(2);
+        row.category = name(3);
+        row.memo = query.text(4);
+        row.amount = query.int64(5);
+        row.currency = currencyFromString(name(6));
         rows.append(row);
     }
     return rows;

@@ -20,10 +20,11 @@ struct Migration
     const char *resourcePath;
 };
 
-constexpr std::array<Migration, 3> migrations { {
+constexpr std::array<Migration, 4> migrations { {
     { 1, "initial", ":/sql/sql/migrations/001_initial.sql" },
     { 2, "recon_sync", ":/sql/sql/migrations/002_recon_sync.sql" },
     { 3, "sync_retry", ":/sql/sql/migrations/003_sync_retry.sql" },
+    { 4, "register_indexes", ":/sql/sql/migrations/004_register_indexes.sql" },
 } };
 
 const QString connectionName = QStringLiteral("qt_sql_default_connection");

@@ -230,6 +230,12 @@ void logFailure(const char *where, const QSqlQuery &query)
     qCWarning(lcStorage).nospace() << where << " failed: " << lastFailure();
 }
 
+void logFailureText(const char *where, const QString &text)
+{
+    lastFailure() = text;
+    qCWarning(lcStorage).nospace() << where << " failed: " << lastFailure();
+}
+
 QString lastFailureText()
 {
     return lastFailure();

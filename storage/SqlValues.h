@@ -38,6 +38,8 @@ bool readFlag(const QVariant &value);
 // Logs "<where> failed: <error text>" as a warning and keeps the text for
 // lastFailureText().
 void logFailure(const char *where, const QSqlQuery &query);
+// The same for a failure known by its text.
+void logFailureText(const char *where, const QString &text);
 // The error text of the last failed repository write (GUI thread only).
 QString lastFailureText();
 // True when the record has an id; otherwise logs "<where> failed:" with the

@@ -1,7 +1,9 @@
 #include "TransactionRepository.h"
 
 #include "Database.h"
+#include "NativeStatement.h"
 #include "SqlValues.h"
+#include "StorageLog.h"
 #include "SyncedRows.h"
 
 #include <QHash>
@@ -48,29 +50,82 @@ Transaction readTransaction(const QSqlQuery &q)
     return t;
 }
 
-// Reads a row of the register statement (see registerEntries).
-void readRegisterRow(const QSqlQuery &q, const QString &accountId, Transaction *t)
+// Texts that repeat across rows (category ids, destination accounts, sync
+// states), each made once: looked up by their stored UTF-8 bytes.
+class RowTexts
 {
-    t->id = q.value(0).toString();
-    t->accountId = accountId;
-    t->date = readDate(q.value(1));
-    t->payee = q.value(2).toString();
-    t->memo = q.value(3).toString();
-    t->amount = q.value(4).toLongLong();
-    t->categoryId = q.value(5).toString();
-    t->checkNumber = q.value(6).toString();
-    const qint64 flags = q.value(7).toLongLong();
-    t->cleared = (flags & 1) != 0;
-    t->reconciled = (flags & 2) != 0;
-    t->isSplit = (flags & 4) != 0;
-    t->transferLinkId = q.value(8).toString();
-    t->transferDestAccountId = q.value(9).toString();
-    t->recurringId = q.value(10).toString();
-    t->version = q.value(11).toInt();
-    t->syncStatus = syncStatusFromString(q.value(12).toString());
-    t->serverId = q.value(13).toString();
-    t->createdAt = readTimestamp(q.value(14));
-    t->updatedAt = readTimestamp(q.value(15));
+public:
+    struct Entry
+    {
+        QString text;
+        QString name;
+    };
+
+    void insert(const QByteArray &key, const QString &text, const QString &name)
+    {
+        m_entries.insert(key, Entry { text, name });
+    }
+
+    // A category id not in the table keeps its text and has no name.
+    const Entry &find(const char *bytes, int size)
+    {
+        const QByteArray key = QByteArray::fromRawData(bytes, size);
+        auto it = m_entries.constFind(key);
+        if (it == m_entries.constEnd())
+            it = m_entries.insert(QByteArray(bytes, size), Entry { QString::fromUtf8(bytes, size), QString() });
+        return it.value();
+    }
+
+    QString text(const char *bytes, int size)
+    {
+        if (size == 0)
+            return QString();
+        return find(bytes, size).text;
+    }
+
+private:
+    QHash<QByteArray, Entry> m_entries;
+};
+
+int digits(const char *s, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
+        value = value * 10 + (s[i] - '0');
+    }
+    return value;
+}
+
+// The forms the ledger writes ("yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ssZ") read
+// straight from the bytes; anything else goes through the general readers.
+QDate dateFromBytes(const char *s, int size)
+{
+    if (size == 10 && s[4] == '-' && s[7] == '-') {
+        const int y = digits(s, 4);
+        const int m = digits(s + 5, 2);
+        const int d = digits(s + 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return size == 0 ? QDate() : readDate(QVariant(QString::fromUtf8(s, size)));
+}
+
+QDateTime timestampFromBytes(const char *s, int size)
+{
+    if (size == 20 && s[10] == 'T' && s[13] == ':' && s[16] == ':' && s[19] == 'Z') {
+        const QDate date = dateFromBytes(s, 10);
+        const int h = digits(s + 11, 2);
+        const int mi = digits(s + 14, 2);
+        const int se = digits(s + 17, 2);
+        if (date.isValid() && h >= 0 && mi >= 0 && se >= 0) {
+            const QTime time(h, mi, se);
+            if (time.isValid())
+                return QDateTime(date, time, Qt::UTC);
+        }
+    }
+    return size == 0 ? QDateTime() : readTimestamp(QVariant(QString::fromUtf8(s, size)));
 }
 
 QList<Transaction> selectTransactions(QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -165,71 +220,129 @@ QList<Transaction> TransactionRepository::findPendingSync() const
         QStringLiteral("SELECT %1 FROM transactions t WHERE t.sync_status = 'pending'"), {});
 }
 
+namespace {
+
+// The register's columns: the account id and the deletion time are known
+// from the conditions and the three flags travel as one integer.
+#define REGISTER_COLUMNS                                                                                          \
+    "SELECT id, date, payee, memo, amount, category_id, check_number, "                                          \
+    "cleared | (reconciled << 1) | (is_split << 2), transfer_link_id, transfer_dest_account_id, "                \
+    "recurring_id, version, sync_status, server_id, created_at, updated_at FROM transactions "                  \
+    "WHERE account_id = ?1 AND deleted_at IS NULL "
+
+// Category ids and names come from one small look-up table instead of a join
+// per row: the result is that of "LEFT JOIN categories c ON t.category_id =
+// c.id" (deleted categories included, a missing one giving no name), and rows
+// of one category share one id and one name string.
+RowTexts categoryTexts(const QSqlDatabase &db)
+{
+    RowTexts categories;
+    NativeStatement names(db, "SELECT id, name FROM categories");
+    while (names.next()) {
+        int size = 0;
+        const char *id = names.bytes(0, &size);
+        categories.insert(QByteArray(id, size), names.text(0), names.text(1));
+    }
+    return categories;
+}
+
+qint64 startingBalance(const QSqlDatabase &db, const QString &accountId)
+{
+    NativeStatement start(db, "SELECT starting_balance FROM accounts WHERE id = ?1");
+    start.bindText(1, accountId);
+    return start.next() ? start.int64(0) : 0;
+}
+
+RegisterEntry openingEntry(qint64 balance)
+{
+    RegisterEntry opening;
+    opening.transaction.payee = QStringLiteral("Opening Balance");
+    opening.transaction.amount = balance;
+    opening.transaction.cleared = true;
+    opening.transaction.reconciled = true;
+    opening.runningBalance = balance;
+    return opening;
+}
+
+// Appends the statement's rows. Walking forwards each row's running balance
+// is the one before it plus its amount; walking backwards (newest first) the
+// first row's balance is balance and each older one the newer one's less
+// its amount.
+void readRegisterRows(NativeStatement &rows, const QString &accountId, RowTexts &categories, bool backwards,
+    qint64 balance, QList<RegisterEntry> *result)
+{
+    // Rows of one account mostly share their few distinct destination
+    // accounts and sync states: one string each.
+    RowTexts shared;
+    while (rows.next()) {
+        RegisterEntry entry;
+        Transaction &t = entry.transaction;
+        t.id = rows.text(0);
+        t.accountId = accountId;
+        int size = 0;
+        const char *bytes = rows.bytes(1, &size);
+        t.date = dateFromBytes(bytes, size);
+        t.payee = rows.text(2);
+        t.memo = rows.text(3);
+        t.amount = rows.int64(4);
+        bytes = rows.bytes(5, &size);
+        if (size > 0) {
+            const RowTexts::Entry &category = categories.find(bytes, size);
+            t.categoryId = category.text;
+            entry.categoryName = category.name;
+        }
+        t.checkNumber = rows.text(6);
+        const qint64 flags = rows.int64(7);
+        t.cleared = (flags & 1) != 0;
+        t.reconciled = (flags & 2) != 0;
+        t.isSplit = (flags & 4) != 0;
+        t.transferLinkId = rows.text(8);
+        bytes = rows.bytes(9, &size);
+        t.transferDestAccountId = shared.text(bytes, size);
+        t.recurringId = rows.text(10);
+        t.version = rows.integer(11);
+        bytes = rows.bytes(12, &size);
+        t.syncStatus = syncStatusFromString(shared.text(bytes, size));
+        t.serverId = rows.text(13);
+        bytes = rows.bytes(14, &size);
+        t.createdAt = timestampFromBytes(bytes, size);
+        bytes = rows.bytes(15, &size);
+        t.updatedAt = timestampFromBytes(bytes, size);
+        if (backwards) {
+            entry.runningBalance = balance;
+            balance -= t.amount;
+        } else {
+            balance += t.amount;
+            entry.runningBalance = balance;
+        }
+        result->append(std::move(entry));
+    }
+    if (rows.failed())
+        qCWarning(lcStorage).noquote() << "Reading the register failed:" << rows.errorText();
+}
+
+} // namespace
+
 QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accountId) const
 {
     QSqlDatabase &db = m_database->database();
     QList<RegisterEntry> result;
 
-    qint64 balance = 0;
-    {
-        QSqlQuery start(db);
-        start.prepare(QStringLiteral("SELECT starting_balance FROM accounts WHERE id = ?"));
-        start.addBindValue(accountId);
-        if (start.exec() && start.next())
-            balance = start.value(0).toLongLong();
-    }
-
+    const qint64 balance = startingBalance(db, accountId);
     // The opening-balance row goes first; its date is the date of the oldest
     // live transaction, which is the first row of the main statement.
     const bool hasOpening = balance != 0;
-    if (hasOpening) {
-        RegisterEntry opening;
-        opening.transaction.payee = QStringLiteral("Opening Balance");
-        opening.transaction.amount = balance;
-        opening.transaction.cleared = true;
-        opening.transaction.reconciled = true;
-        opening.runningBalance = balance;
-        result.append(opening);
-    }
+    if (hasOpening)
+        result.append(openingEntry(balance));
 
-    // Category names come from one small look-up table instead of a join per
-    // row: the result is that of "LEFT JOIN categories c ON t.category_id =
-    // c.id" (deleted categories included, a missing one giving no name), and
-    // rows of one category share one name string.
-    QHash<QString, QString> categoryNames;
-    {
-        QSqlQuery names(db);
-        names.setForwardOnly(true);
-        if (names.exec(QStringLiteral("SELECT id, name FROM categories"))) {
-            while (names.next())
-                categoryNames.insert(names.value(0).toString(), names.value(1).toString());
-        }
-    }
-
-    QSqlQuery main(db);
-    main.setForwardOnly(true);
-    // The account id and the deletion time are known from the conditions and
-    // the three flags travel as one integer: every cell costs a conversion in
-    // the driver, and this statement reads whole accounts.
-    main.prepare(QStringLiteral(
-        "SELECT t.id, t.date, t.payee, t.memo, t.amount, t.category_id, t.check_number, "
-        "t.cleared | (t.reconciled << 1) | (t.is_split << 2), t.transfer_link_id, "
-        "t.transfer_dest_account_id, "
-        "t.recurring_id, t.version, t.sync_status, t.server_id, t.created_at, t.updated_at FROM transactions "
-        "t "
-        "WHERE t.account_id = ? AND t.deleted_at IS NULL ORDER BY t.date ASC, t.created_at ASC"));
-    main.addBindValue(accountId);
-    if (main.exec()) {
-        while (main.next()) {
-            RegisterEntry entry;
-            readRegisterRow(main, accountId, &entry.transaction);
-            if (!entry.transaction.categoryId.isEmpty())
-                entry.categoryName = categoryNames.value(entry.transaction.categoryId);
-            balance += entry.transaction.amount;
-            entry.runningBalance = balance;
-            result.append(std::move(entry));
-        }
-    }
+    RowTexts categories = categoryTexts(db);
+    // The statement walks the account's slice of the register index in
+    // display order, so SQLite neither sorts nor visits deleted rows; rows
+    // of one date and creation time come in the order they were written, as
+    // RegisterEntries places a new one.
+    NativeStatement rows(db, REGISTER_COLUMNS "ORDER BY date ASC, created_at ASC, rowid ASC");
+    rows.bindText(1, accountId);
+    readRegisterRows(rows, accountId, categories, false, balance, &result);
 
     if (hasOpening) {
         QDate firstDate = result.size() > 1 ? result.at(1).transaction.date : QDate();
@@ -240,13 +353,68 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
     return result;
 }
 
+TransactionRepository::RegisterTail TransactionRepository::registerTail(const QString &accountId, int count) const
+{
+    QSqlDatabase &db = m_database->database();
+    RegisterTail tail;
+    // The starting balance, the number of live rows and the closing balance
+    // in one statement, the last two from the account index alone.
+    qint64 balance = 0;
+    qint64 live = 0;
+    qint64 closing = 0;
+    {
+        NativeStatement totals(db,
+            "SELECT starting_balance, (SELECT COUNT(*) FROM transactions WHERE account_id = ?1 AND deleted_at IS "
+            "NULL), starting_balance + (SELECT COALESCE(SUM(amount), 0) FROM transactions WHERE account_id = ?1 "
+            "AND deleted_at IS NULL) FROM accounts WHERE id = ?1");
+        totals.bindText(1, accountId);
+        // Amounts whose sum leaves 64 bits fail here: the whole register is
+        // read then, and adds them up its own way.
+        if (totals.next()) {
+            balance = totals.int64(0);
+            live = totals.int64(1);
+            closing = totals.int64(2);
+        }
+    }
+    if (live <= qint64(count) * 2) {
+        tail.entries = registerEntries(accountId);
+        tail.total = int(tail.entries.size());
+        return tail;
+    }
+
+    RowTexts categories = categoryTexts(db);
+    NativeStatement rows(db, REGISTER_COLUMNS "ORDER BY date DESC, created_at DESC, rowid DESC LIMIT ?2");
+    rows.bindText(1, accountId);
+    rows.bindInt(2, count);
+    QList<RegisterEntry> newestFirst;
+    newestFirst.reserve(count);
+    readRegisterRows(rows, accountId, categories, true, closing, &newestFirst);
+    // Leave out the oldest date the limit cut into: its earlier rows are not
+    // here, and a date's rows belong together in every order.
+    const QDate cut = newestFirst.isEmpty() ? QDate() : newestFirst.constLast().transaction.date;
+    while (!newestFirst.isEmpty() && newestFirst.constLast().transaction.date == cut)
+        newestFirst.removeLast();
+    if (newestFirst.isEmpty()) {
+        tail.entries = registerEntries(accountId);
+        tail.total = int(tail.entries.size());
+        return tail;
+    }
+    tail.entries.reserve(newestFirst.size());
+    for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it)
+        tail.entries.append(std::move(*it));
+    tail.total = int(live) + (balance != 0 ? 1 : 0);
+    return tail;
+}
+
+#undef REGISTER_COLUMNS
+
 QHash<QString, qint64> TransactionRepository::balancesByAccount() const
 {
     QHash<QString, qint64> result;
     QSqlQuery q(m_database->database());
     q.setForwardOnly(true);
-    // The correlated sum walks the account's slice of the account/date index,
-    // so the cost is one pass over the live transactions.
+    // The correlated sum walks the account's live slice of the account index
+    // (which holds the amounts), so the cost is one pass over index entries.
     if (!q.exec(QStringLiteral(
             "SELECT a.id, a.starting_balance + COALESCE((SELECT SUM(t.amount) FROM transactions t "
             "WHERE t.account_id = a.id AND t.deleted_at IS NULL), 0) FROM accounts a "
@@ -409,10 +577,82 @@ void bindTransactionBody(QSqlQuery &q, const Transaction &t)
 
 } // namespace
 
+namespace {
+
+const char insertSql[] = "INSERT INTO transactions (id, account_id, date, payee, memo, amount, category_id, "
+                         "check_number, cleared, reconciled, transfer_link_id, transfer_dest_account_id, "
+                         "is_split, recurring_id, version, sync_status, server_id, created_at, updated_at) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+                         "?18, ?19)";
+
+// A text as the driver binds a QString: a null one as NULL, any other as text.
+void bindDriverText(NativeStatement &statement, int index, const QString &text)
+{
+    if (text.isNull())
+        statement.bindNull(index);
+    else
+        statement.bindText(index, text);
+}
+
+} // namespace
+
+TransactionRepository::BulkInsert::BulkInsert(TransactionRepository *repository) : m_repository(repository)
+{
+    if (m_repository->m_bulkInserts++ == 0)
+        m_repository->m_bulkInsert
+            = std::make_unique<NativeStatement>(m_repository->m_database->database(), insertSql);
+}
+
+TransactionRepository::BulkInsert::~BulkInsert()
+{
+    if (--m_repository->m_bulkInserts == 0)
+        m_repository->m_bulkInsert.reset();
+}
+
 bool TransactionRepository::insert(const Transaction &transaction)
 {
     if (!checkInsertId("TransactionRepository::insert", transaction.id))
         return false;
+    if (m_bulkInsert && m_bulkInsert->isValid()) {
+        // The same values as the driver's statement below binds.
+        NativeStatement &q = *m_bulkInsert;
+        const Transaction &t = transaction;
+        bindDriverText(q, 1, t.id);
+        bindDriverText(q, 2, t.accountId);
+        if (t.date.isValid())
+            q.bindText(3, dateValue(t.date).toString());
+        else
+            q.bindNull(3);
+        bindDriverText(q, 4, t.payee);
+        bindDriverText(q, 5, t.memo);
+        q.bindInt(6, t.amount);
+        q.bindTextOrNull(7, t.categoryId);
+        bindDriverText(q, 8, t.checkNumber);
+        q.bindInt(9, t.cleared ? 1 : 0);
+        q.bindInt(10, t.reconciled ? 1 : 0);
+        bindDriverText(q, 11, t.transferLinkId);
+        bindDriverText(q, 12, t.transferDestAccountId);
+        q.bindInt(13, t.isSplit ? 1 : 0);
+        bindDriverText(q, 14, t.recurringId);
+        q.bindInt(15, t.version);
+        q.bindText(16, syncStatusToString(t.syncStatus));
+        bindDriverText(q, 17, t.serverId);
+        if (t.createdAt.isValid())
+            q.bindText(18, timestampText(t.createdAt));
+        else
+            q.bindNull(18);
+        if (t.updatedAt.isValid())
+            q.bindText(19, timestampText(t.updatedAt));
+        else
+            q.bindNull(19);
+        if (!q.exec()) {
+            logFailureText("TransactionRepository::insert", q.errorText());
+            q.reset();
+            return false;
+        }
+        Q_EMIT transactionsChanged(transaction.accountId);
+        return true;
+    }
     QSqlDatabase &db = m_database->database();
     // The query's driver pointer is guarded: it turns null when the
     // connection it was prepared on goes away.

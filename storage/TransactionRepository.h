@@ -14,6 +14,7 @@
 #include <optional>
 
 class Database;
+class NativeStatement;
 class QSqlQuery;
 
 class TransactionRepository final : public QObject
@@ -38,6 +39,17 @@ public:
     // opening-balance row (empty transaction id) first when the starting
     // balance is not 0.
     QList<RegisterEntry> registerEntries(const QString &accountId) const;
+    // The last rows of the account's register, as registerEntries() gives
+    // them (same order, same running balances), and the number of entries
+    // registerEntries() would give. At most count rows, never a date cut in
+    // two: rows of the oldest date the limit reaches into are left out. The
+    // whole register when it is not much longer than count.
+    struct RegisterTail
+    {
+        QList<RegisterEntry> entries;
+        int total = 0;
+    };
+    RegisterTail registerTail(const QString &accountId, int count) const;
     // Balance of every live account (starting balance plus its live
     // transactions) in one aggregate query: for each account the last running
     // balance its register would show. Empty when the query fails.
@@ -54,6 +66,22 @@ public:
         const QString &text, const TransactionSearchFilter &filter = TransactionSearchFilter()) const;
 
     bool insert(const Transaction &transaction);
+
+    // While one lives, insert() writes through a statement on the SQLite
+    // library itself, without the driver's per-value conversions: for
+    // imports that write many rows in one transaction. It must end before
+    // the connection closes.
+    class BulkInsert final
+    {
+    public:
+        explicit BulkInsert(TransactionRepository *repository);
+        ~BulkInsert();
+        BulkInsert(const BulkInsert &) = delete;
+        BulkInsert &operator=(const BulkInsert &) = delete;
+
+    private:
+        TransactionRepository *m_repository;
+    };
     // Never moves a row to another account nor undeletes it.
     bool update(const Transaction &transaction);
     // False without writing when no row has the id.
@@ -78,4 +106,7 @@ private:
     // insert rows in bulk and preparing dominated their cost. Finalised by
     // the driver when the connection closes.
     std::unique_ptr<QSqlQuery> m_insertQuery;
+    // The statement of the innermost live BulkInsert.
+    std::unique_ptr<NativeStatement> m_bulkInsert;
+    int m_bulkInserts = 0;
 };

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void failedWriteRollsBackEverything_data();
     void failedWriteRollsBackEverything();
     void newAccountsOnlyWithTheirTransactions();
+    void importKeepsSearchIndexWhole_data();
+    void importKeepsSearchIndexWhole();
     void yenAccountsStoreWholeYen_data();
     void yenAccountsStoreWholeYen();
 
@@ -153,6 +155,7 @@ void TestImportIntegrity::failedWriteRollsBackEverything()
         QVERIFY(exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 6)));
     }
     const int categoriesBefore = scalar(QStringLiteral("SELECT COUNT(*) FROM categories"));
+    const QStringList triggersBefore = DatabaseFixture::transactionTriggers();
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
     const ImportService::ImportResult result = importFile(format, body, m_account);
@@ -164,6 +167,10 @@ void TestImportIntegrity::failedWriteRollsBackEverything()
     QVERIFY(!m_fixture->database()->inTransaction());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions")), 0);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM categories")), categoriesBefore);
+    // The full-text index and the triggers that keep it are as they were.
+    QString why;
+    QVERIFY2(DatabaseFixture::fullTextIndexIsWhole(&why), qPrintable(why));
+    QCOMPARE(DatabaseFixture::transactionTriggers(), triggersBefore);
 }
 
 // Accounts made for the QIF mapping are written inside the import: an
@@ -199,6 +206,60 @@ void TestImportIntegrity::newAccountsOnlyWithTheirTransactions()
     QCOMPARE(stored->type, AccountType::CreditCard);
     QCOMPARE(m_transactions->findByAccount(visa.id).size(), 1);
     QVERIFY(!m_accounts->findById(broker.id));
+}
+
+void TestImportIntegrity::importKeepsSearchIndexWhole_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("rows");
+    for (const char *format : { "csv", "qif" }) {
+        const QString f = QString::fromLatin1(format);
+        QTest::addRow("%s, a few rows", format) << f << 0 << 3;
+        QTest::addRow("%s, many rows into an empty ledger", format) << f << 0 << 700;
+        QTest::addRow("%s, many rows next to stored ones", format) << f << 300 << 700;
+        QTest::addRow("%s, a few rows next to many stored", format) << f << 900 << 40;
+    }
+}
+
+// However many rows an import writes, and however many are there before it,
+// the full-text index agrees with the table afterwards: the imported rows
+// are found by their words, the stored ones still are, and rows written
+// later are indexed as before.
+void TestImportIntegrity::importKeepsSearchIndexWhole()
+{
+    QFETCH(QString, format);
+    QFETCH(int, stored);
+    QFETCH(int, rows);
+    QVERIFY(m_fixture->database()->beginTransaction());
+    for (int i = 0; i < stored; ++i) {
+        QVERIFY(m_transactions->insert(DatabaseFixture::makeTransaction(
+            m_account, QDate(2023, 1, 1).addDays(i % 300), QStringLiteral("Storedword %1").arg(i), -100 - i)));
+    }
+    QVERIFY(m_fixture->database()->commit());
+    const QStringList triggersBefore = DatabaseFixture::transactionTriggers();
+
+    QList<QByteArrayList> body;
+    for (int i = 0; i < rows; ++i) {
+        body.append({ "03/04/2024", "Importword Shop" + QByteArray::number(i), "-" + QByteArray::number(i + 1) + ".25",
+            "Category " + QByteArray::number(i % 7) });
+    }
+    const ImportService::ImportResult result = importFile(format, body, m_account);
+    QVERIFY(!result.aborted);
+    QCOMPARE(result.imported, rows);
+
+    QString why;
+    QVERIFY2(DatabaseFixture::fullTextIndexIsWhole(&why), qPrintable(why));
+    QCOMPARE(DatabaseFixture::transactionTriggers(), triggersBefore);
+    QCOMPARE(m_transactions->search(QStringLiteral("Importword")).size(), qMin(rows, 200));
+    QCOMPARE(m_transactions->search(QStringLiteral("Shop%1").arg(rows - 1)).size(), 1);
+    QCOMPARE(m_transactions->search(QStringLiteral("Storedword")).size(), qMin(stored, 200));
+
+    Transaction later = DatabaseFixture::makeTransaction(
+        m_account, QDate(2024, 5, 1), QStringLiteral("Laterword"), -500);
+    QVERIFY(m_transactions->insert(later));
+    QCOMPARE(m_transactions->search(QStringLiteral("Laterword")).size(), 1);
+    QVERIFY2(DatabaseFixture::fullTextIndexIsWhole(&why), qPrintable(why));
 }
 
 void TestImportIntegrity::yenAccountsStoreWholeYen_data()

@@ -175,6 +175,13 @@ void TestRegisterLoad::hundredThousandRows()
     // The account's rows once, besides the category names: a second read of
     // the account would double the figure.
     QVERIFY2(sql.rows() < kRows + 1000, qPrintable(QString::number(sql.rows())));
+    // Up to the first paint only the newest rows were read; the rest follow
+    // on the next turn of the event loop, in one statement.
+    QVERIFY(!screen.model()->isComplete());
+    sql.reset();
+    QTRY_VERIFY(screen.model()->isComplete());
+    QCOMPARE(resets.count(), 1);
+    QVERIFY2(sql.statements() <= 3, qPrintable(sql.statementTexts().join(QLatin1Char('\n'))));
 
     // Sorting reorders what the model holds: nothing is read again.
     sql.reset();

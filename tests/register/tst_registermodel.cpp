@@ -55,6 +55,9 @@ private slots:
     void splitRow();
     void sortByPaymentKeepsTiesByDate();
     void sortIgnoresOutOfRangeColumns();
+    void newestRowsFirst_data();
+    void newestRowsFirst();
+    void newestRowsThenAChangedLedger();
     void editBufferLoadAndClear();
     void editStaysBoundToTransactionAcrossSort();
     void setDataWritesBufferOnlyForEditRole();
@@ -204,6 +207,109 @@ void TestRegisterModel::sortByPaymentKeepsTiesByDate()
     model.sort(RegisterColumn::Payment, Qt::DescendingOrder);
     QCOMPARE(payeeColumn(model).first(), QStringLiteral("pay-big"));
     QCOMPARE(payeeColumn(model).at(2), QStringLiteral("dep-new"));
+}
+
+void TestRegisterModel::newestRowsFirst_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("ask");
+    QTest::addColumn<int>("reads");
+    for (const int order : { int(Qt::AscendingOrder), int(Qt::DescendingOrder) }) {
+        const char *name = order == Qt::AscendingOrder ? "oldest first" : "newest first";
+        QTest::addRow("%s, a newest row's cell", name) << order << QStringLiteral("held cell") << 0;
+        QTest::addRow("%s, a newest row's id", name) << order << QStringLiteral("held id") << 0;
+        QTest::addRow("%s, an older row's cell", name) << order << QStringLiteral("older cell") << 1;
+        QTest::addRow("%s, an older row's id", name) << order << QStringLiteral("older id") << 1;
+        QTest::addRow("%s, every entry", name) << order << QStringLiteral("entries") << 1;
+        QTest::addRow("%s, another order", name) << order << QStringLiteral("sort") << 1;
+        QTest::addRow("%s, the next turn of the event loop", name) << order << QStringLiteral("loop") << 1;
+    }
+}
+
+// A register shown from its newest rows paints them where the whole
+// register would, reads the rest once (when asked for or right after), and
+// then shows every row as if it had been set whole.
+void TestRegisterModel::newestRowsFirst()
+{
+    QFETCH(int, order);
+    QFETCH(QString, ask);
+    QFETCH(int, reads);
+    QList<RegisterEntry> all;
+    const int days[] = { 1, 1, 2, 2, 3, 3, 3, 4, 4, 5 };
+    qint64 balance = 0;
+    for (int i = 0; i < 10; ++i) {
+        balance += -100 * (i + 1);
+        all.append(entry(QString::number(i), QDate(2024, 1, days[i]), QStringLiteral("P%1").arg(i), -100 * (i + 1),
+            balance));
+    }
+    const QList<RegisterEntry> newest = all.mid(7);
+    const auto sortOrder = Qt::SortOrder(order);
+
+    RegisterModel whole;
+    whole.sort(RegisterColumn::Date, sortOrder);
+    whole.setRows(all);
+    RegisterModel model;
+    model.sort(RegisterColumn::Date, sortOrder);
+    int read = 0;
+    model.setNewestRows(newest, int(all.size()), [&read, &all]() {
+        ++read;
+        return all;
+    });
+    QCOMPARE(model.rowCount(), whole.rowCount());
+    QCOMPARE(model.blankRow(), whole.blankRow());
+    const int firstHeld = sortOrder == Qt::AscendingOrder ? 7 : 1;
+    const int olderRow = sortOrder == Qt::AscendingOrder ? 2 : 6;
+    for (int row = firstHeld; row < firstHeld + 3; ++row) {
+        for (int column = 0; column < RegisterColumn::Count; ++column)
+            QCOMPARE(cell(model, row, column), cell(whole, row, column));
+    }
+    QCOMPARE(model.closingBalance(), std::optional<qint64>(balance));
+    QCOMPARE(read, 0);
+
+    if (ask == QLatin1String("held cell"))
+        QCOMPARE(cell(model, firstHeld + 1, RegisterColumn::Payee), cell(whole, firstHeld + 1, RegisterColumn::Payee));
+    else if (ask == QLatin1String("held id"))
+        QCOMPARE(model.rowOfTransaction(QStringLiteral("8")), whole.rowOfTransaction(QStringLiteral("8")));
+    else if (ask == QLatin1String("older cell"))
+        QCOMPARE(cell(model, olderRow, RegisterColumn::Payee), cell(whole, olderRow, RegisterColumn::Payee));
+    else if (ask == QLatin1String("older id"))
+        QCOMPARE(model.rowOfTransaction(QStringLiteral("2")), whole.rowOfTransaction(QStringLiteral("2")));
+    else if (ask == QLatin1String("entries"))
+        QCOMPARE(model.entriesAsSet().size(), all.size());
+    else if (ask == QLatin1String("sort")) {
+        model.sort(RegisterColumn::Payee, Qt::DescendingOrder);
+        whole.sort(RegisterColumn::Payee, Qt::DescendingOrder);
+    } else {
+        QTRY_COMPARE(read, 1);
+    }
+    QCOMPARE(read, reads);
+
+    QTRY_VERIFY(model.isComplete());
+    QCOMPARE(read, 1);
+    QCOMPARE(payeeColumn(model), payeeColumn(whole));
+    for (int row = 0; row < whole.rowCount(); ++row)
+        QCOMPARE(cell(model, row, RegisterColumn::Balance), cell(whole, row, RegisterColumn::Balance));
+    QCOMPARE(read, 1);
+}
+
+// The rest of the rows, read after a write changed the ledger, is shown as
+// it is now: one reset, every row of the new list.
+void TestRegisterModel::newestRowsThenAChangedLedger()
+{
+    QList<RegisterEntry> all;
+    for (int i = 0; i < 6; ++i)
+        all.append(entry(QString::number(i), QDate(2024, 1, 1 + i), QStringLiteral("P%1").arg(i), -100, -100 * (i + 1)));
+    RegisterModel model;
+    QList<RegisterEntry> later = all;
+    later.append(entry(QStringLiteral("new"), QDate(2024, 2, 1), QStringLiteral("New"), -100, -700));
+    model.setNewestRows(all.mid(4), int(all.size()), [&later]() { return later; });
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QCOMPARE(model.rowCount(), 7);
+    model.completeRows();
+    QTRY_COMPARE(resets.count(), 1);
+    QCOMPARE(model.rowCount(), 8);
+    QCOMPARE(payeeColumn(model).constLast(), QStringLiteral("New"));
+    QCOMPARE(cell(model, 6, RegisterColumn::Payee), QStringLiteral("New"));
 }
 
 void TestRegisterModel::sortIgnoresOutOfRangeColumns()

@@ -194,6 +194,10 @@ private Q_SLOTS:
     void rejectedArchivesChangeNothing_data();
     void rejectedArchivesChangeNothing();
     void restoreIsAllOrNothing();
+    void restoreKeepsSearchIndexWhole_data();
+    void restoreKeepsSearchIndexWhole();
+    void repeatedIdInArchive_data();
+    void repeatedIdInArchive();
     void exportFailureIsReported();
     void saveBackupWritesThroughSaveFile();
     void readsArchivesWrittenSoFar_data();
@@ -204,6 +208,7 @@ private Q_SLOTS:
 
 private:
     void populate();
+    void addTransactions(const QString &account, int count, const QString &word);
 
     std::unique_ptr<DatabaseFixture> m_fixture;
     std::unique_ptr<BackupService> m_backup;
@@ -648,6 +653,160 @@ void TestBackupService::restoreIsAllOrNothing()
     QCOMPARE(rowCount("categories"), 0);
     QCOMPARE(rowCount("transactions"), 0);
     QVERIFY(!m_fixture->database()->inTransaction());
+}
+
+void TestBackupService::addTransactions(const QString &account, int count, const QString &word)
+{
+    QVERIFY(exec(QStringLiteral("INSERT OR IGNORE INTO accounts (id, name, created_at, updated_at) "
+                                "VALUES ('%1', 'Bulk', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')")
+                     .arg(account)));
+    QVERIFY(m_fixture->database()->beginTransaction());
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
+                                    "created_at, updated_at) VALUES ('%1-%2', '%3', '2024-02-%4', '%1 Shop%2', "
+                                    "'memo %2', %5, '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')")
+                         .arg(word)
+                         .arg(i)
+                         .arg(account)
+                         .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                         .arg(-100 - i)));
+    }
+    QVERIFY(m_fixture->database()->commit());
+}
+
+void TestBackupService::restoreKeepsSearchIndexWhole_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("incoming");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("many into an empty ledger") << 0 << 600 << int(BackupService::ReplaceAll) << false;
+    QTest::newRow("many next to stored rows") << 300 << 600 << int(BackupService::SkipExisting) << false;
+    QTest::newRow("many over themselves") << -1 << 600 << int(BackupService::ReplaceAll) << false;
+    QTest::newRow("a few next to many stored") << 900 << 10 << int(BackupService::ReplaceAll) << false;
+    QTest::newRow("many, failing after the transactions") << 0 << 600 << int(BackupService::ReplaceAll) << true;
+    QTest::newRow("many next to stored, failing") << 300 << 600 << int(BackupService::ReplaceAll) << true;
+}
+
+// A restore leaves the full-text index agreeing with the table, whether it
+// commits or fails after writing its transactions, and the triggers that
+// keep the index are there afterwards. stored -1: the backup's own rows,
+// renamed since, are in the ledger.
+void TestBackupService::restoreKeepsSearchIndexWhole()
+{
+    QFETCH(int, stored);
+    QFETCH(int, incoming);
+    QFETCH(int, mode);
+    QFETCH(bool, fails);
+    addTransactions(QStringLiteral("from-backup"), incoming, QStringLiteral("Backupword"));
+    const QByteArray bytes = m_backup->exportBackup();
+    if (stored >= 0) {
+        cleanup();
+        init();
+        addTransactions(QStringLiteral("mine"), stored, QStringLiteral("Storedword"));
+    } else {
+        QVERIFY(exec(QStringLiteral("UPDATE transactions SET payee = 'Renamedword'")));
+    }
+    if (fails) {
+        // Split lines come after transactions: the failure finds them written.
+        QVERIFY(exec(QStringLiteral("CREATE TABLE doomed (x)")));
+        QVERIFY(exec(QStringLiteral("CREATE TRIGGER fail_late AFTER INSERT ON split_lines "
+                                    "BEGIN INSERT INTO doomed VALUES (1); END")));
+        QVERIFY(exec(QStringLiteral("DROP TABLE doomed")));
+    }
+    const QStringList triggersBefore = DatabaseFixture::transactionTriggers();
+    const int rowsBefore = rowCount("transactions");
+
+    if (fails) {
+        // The archive needs a split line for the failure to be reached.
+        ZipArchive zip;
+        QVERIFY(zip.load(bytes));
+        QList<QPair<QString, QByteArray>> entries;
+        for (int i = 0; i < zip.entryCount(); ++i) {
+            if (zip.entryName(i) != QLatin1String("manifest.json"))
+                entries.append({ zip.entryName(i), zip.entryData(i) });
+        }
+        entries.append({ QStringLiteral("split_lines/s1.json"),
+            json(QJsonObject { { QStringLiteral("id"), QStringLiteral("s1") },
+                { QStringLiteral("transaction_id"), QStringLiteral("Backupword-0") },
+                { QStringLiteral("category_id"), QStringLiteral("none") }, { QStringLiteral("amount"), 0 },
+                { QStringLiteral("created_at"), QStringLiteral("2024-01-01T00:00:00Z") },
+                { QStringLiteral("updated_at"), QStringLiteral("2024-01-01T00:00:00Z") } }) });
+        const BackupService::ImportResult result
+            = m_backup->importBackup(archiveOf(entries), BackupService::ImportMode(mode));
+        QVERIFY(result.aborted);
+        QCOMPARE(rowCount("transactions"), rowsBefore);
+    } else {
+        const BackupService::ImportResult result
+            = m_backup->importBackup(bytes, BackupService::ImportMode(mode));
+        QVERIFY(!result.aborted);
+        QCOMPARE(result.imported[2], mode == BackupService::SkipExisting && stored < 0 ? 0 : incoming);
+    }
+
+    QString why;
+    QVERIFY2(DatabaseFixture::fullTextIndexIsWhole(&why), qPrintable(why));
+    QCOMPARE(DatabaseFixture::transactionTriggers(), triggersBefore);
+    const auto matches = [](const char *word) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH '%1'")
+                          .arg(QLatin1String(word)));
+    };
+    QCOMPARE(matches("Backupword"), fails ? 0 : incoming);
+    QCOMPARE(matches("Storedword"), qMax(stored, 0));
+    QCOMPARE(matches("Renamedword"), 0);
+    // Rows written afterwards are indexed as before.
+    QVERIFY(exec(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, amount, created_at, "
+                                "updated_at) SELECT 'later', id, '2024-05-01', 'Laterword', -1, created_at, "
+                                "updated_at FROM accounts LIMIT 1")));
+    QCOMPARE(matches("Laterword"), 1);
+}
+
+void TestBackupService::repeatedIdInArchive_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("skip existing") << int(BackupService::SkipExisting) << QStringLiteral("First") << 2 << 1;
+    QTest::newRow("replace all") << int(BackupService::ReplaceAll) << QStringLiteral("Second") << 3 << 0;
+}
+
+// Two entries of one id, restored into an empty ledger: the second meets
+// the first as a stored row, in every mode.
+void TestBackupService::repeatedIdInArchive()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, payee);
+    QFETCH(int, imported);
+    QFETCH(int, skipped);
+    const auto transaction = [](const char *name) {
+        QJsonObject row;
+        const char *const columns[][2] = { { "id", "t1" }, { "account_id", "a1" }, { "date", "2024-03-01" },
+            { "memo", "m" }, { "check_number", "" }, { "transfer_link_id", "" },
+            { "transfer_dest_account_id", "" }, { "recurring_id", "" }, { "sync_status", "pending" },
+            { "created_at", "2024-03-07T14:05:09Z" }, { "updated_at", "2024-03-07T14:05:09Z" } };
+        for (const auto &column : columns)
+            row.insert(QLatin1String(column[0]), QLatin1String(column[1]));
+        row.insert(QStringLiteral("payee"), QLatin1String(name));
+        row.insert(QStringLiteral("server_id"), QJsonValue::Null);
+        row.insert(QStringLiteral("deleted_at"), QJsonValue::Null);
+        row.insert(QStringLiteral("category_id"), QJsonValue::Null);
+        for (const char *number : { "amount", "cleared", "reconciled", "is_split", "version" })
+            row.insert(QLatin1String(number), 0);
+        return json(row);
+    };
+    const QByteArray account = json(QJsonObject { { QStringLiteral("id"), QStringLiteral("a1") },
+        { QStringLiteral("name"), QStringLiteral("Checking") },
+        { QStringLiteral("created_at"), QStringLiteral("2024-03-07T14:05:09Z") },
+        { QStringLiteral("updated_at"), QStringLiteral("2024-03-07T14:05:09Z") } });
+    const QByteArray archive = archiveOf({ { QStringLiteral("accounts/a1.json"), account },
+        { QStringLiteral("transactions/t1.json"), transaction("First") },
+        { QStringLiteral("transactions/t1-again.json"), transaction("Second") } });
+    const BackupService::ImportResult result = m_backup->importBackup(archive, BackupService::ImportMode(mode));
+    QVERIFY(!result.aborted);
+    QCOMPARE(result.totalImported(), imported);
+    QCOMPARE(result.totalSkipped(), skipped);
+    QCOMPARE(rowCount("transactions"), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE payee = '%1'").arg(payee)), 1);
 }
 
 void TestBackupService::exportFailureIsReported()

@@ -210,10 +210,14 @@ void TestDatabase::freshDatabaseGetsBothMigrations()
     QVERIFY(db->open(databasePath()));
     QCOMPARE(QSqlDatabase::database().connectionName(), defaultConnection);
     QVERIFY(db->runMigrations());
-    QCOMPARE(applied.count(), 3);
+    QCOMPARE(applied.count(), 4);
     QCOMPARE(applied.at(0).at(0).toInt(), 1);
     QCOMPARE(applied.at(0).at(1).toString(), QStringLiteral("initial"));
     QCOMPARE(applied.at(1).at(1).toString(), QStringLiteral("recon_sync"));
+    QCOMPARE(applied.at(2).at(0).toInt(), 3);
+    QCOMPARE(applied.at(2).at(1).toString(), QStringLiteral("sync_retry"));
+    QCOMPARE(applied.at(3).at(0).toInt(), 4);
+    QCOMPARE(applied.at(3).at(1).toString(), QStringLiteral("register_indexes"));
 
     {
         QSqlQuery q(QSqlDatabase::database());
@@ -226,6 +230,8 @@ void TestDatabase::freshDatabaseGetsBothMigrations()
         QCOMPARE(q.value(1).toString(), QStringLiteral("recon_sync"));
         QVERIFY(q.next());
         QCOMPARE(q.value(1).toString(), QStringLiteral("sync_retry"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("register_indexes"));
         QVERIFY(!q.next());
     }
     QCOMPARE(columnsOf(QStringLiteral("reconciliations")),
@@ -263,7 +269,7 @@ void TestDatabase::migrationsAreIdempotent()
     QVERIFY(fixture.database()->runMigrations());
     QCOMPARE(applied.count(), 0);
     QVERIFY(fixture.reopen());
-    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 3 }));
+    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 3, 4 }));
 }
 
 void TestDatabase::secondMigrationOnExistingFirst()
@@ -281,9 +287,9 @@ void TestDatabase::secondMigrationOnExistingFirst()
 
     QSignalSpy applied(db.get(), &Database::migrationApplied);
     QVERIFY(db->runMigrations());
-    QCOMPARE(applied.count(), 2);
+    QCOMPARE(applied.count(), 3);
     QCOMPARE(applied.at(0).at(0).toInt(), 2);
-    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 3 }));
+    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 3, 4 }));
 
     QSqlQuery q(QSqlDatabase::database());
     QVERIFY(
@@ -326,7 +332,7 @@ void TestDatabase::failingMigrationLeavesVersion()
     auto db = std::make_unique<Database>();
     QVERIFY(db->open(databasePath()));
     QVERIFY(db->runMigrations());
-    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 3 }));
+    QCOMPARE(appliedVersions(), (QList<int> { 1, 2, 3, 4 }));
 }
 
 void TestDatabase::newerSchemaIsLeftAlone()

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimeZone>
 
@@ -25,12 +26,18 @@ private Q_SLOTS:
     void insertAndReadBack();
     void insertFailures();
     void insertReusesStatementAfterFailure();
+    void bulkInsertStoresTheSameRow_data();
+    void bulkInsertStoresTheSameRow();
     void unparsableDateStillReads();
     void storedTimesAreUtcInAnyZone_data();
     void storedTimesAreUtcInAnyZone();
     void registerWithoutTransactions();
     void registerOpeningBalanceAndRunningBalances();
     void orderWithinOneDate();
+    void orderWithinOneCreationTime();
+    void registerTailIsTheRegistersEnd_data();
+    void registerTailIsTheRegistersEnd();
+    void registerKeepsUnknownCategoryId();
     void softDeletedRowsLeaveEveryList();
     void softDelete();
     void updateKeepsAccountAndDeletion();
@@ -232,6 +239,76 @@ void TestTransactionRepository::insertReusesStatementAfterFailure()
         DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 1, 5), QStringLiteral("e"), 5)));
 }
 
+void TestTransactionRepository::bulkInsertStoresTheSameRow_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("emptyTexts");
+    QTest::newRow("every field set") << true << false;
+    QTest::newRow("optional fields unset") << false << false;
+    QTest::newRow("optional fields empty, not unset") << false << true;
+}
+
+// A row written inside a bulk insert is stored exactly as one written
+// alone: every column with the same value and the same SQLite type.
+void TestTransactionRepository::bulkInsertStoresTheSameRow()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, emptyTexts);
+    Category food = DatabaseFixture::makeCategory(QStringLiteral("Food"));
+    QVERIFY(m_categories->insert(food));
+    Transaction t = DatabaseFixture::makeTransaction(m_account.id, QDate(2024, 3, 7), QStringLiteral("Shop"), -4250);
+    if (full) {
+        t.memo = QStringLiteral("weekly \u00e9\u00e8");
+        t.categoryId = food.id;
+        t.checkNumber = QStringLiteral("1001");
+        t.cleared = true;
+        t.reconciled = true;
+        t.transferLinkId = QStringLiteral("link");
+        t.transferDestAccountId = QStringLiteral("dest");
+        t.isSplit = true;
+        t.recurringId = QStringLiteral("rec");
+        t.version = 3;
+        t.syncStatus = SyncStatus::Synced;
+        t.serverId = QStringLiteral("srv");
+    } else if (emptyTexts) {
+        t.memo = QStringLiteral("");
+        t.checkNumber = QStringLiteral("");
+        t.transferLinkId = QStringLiteral("");
+        t.serverId = QStringLiteral("");
+    }
+    Transaction alone = t;
+    alone.id = QStringLiteral("alone");
+    QVERIFY(m_repo->insert(alone));
+    {
+        const TransactionRepository::BulkInsert bulk(m_repo.get());
+        Transaction inBulk = t;
+        inBulk.id = QStringLiteral("bulk");
+        QSignalSpy changed(m_repo.get(), &TransactionRepository::transactionsChanged);
+        QVERIFY(m_repo->insert(inBulk));
+        QCOMPARE(changed.count(), 1);
+    }
+    const auto row = [](const char *id) {
+        QStringList values;
+        QSqlQuery q(QSqlDatabase::database());
+        q.exec(QStringLiteral("SELECT * FROM transactions WHERE id = '%1'").arg(QLatin1String(id)));
+        if (!q.next())
+            return values;
+        for (int i = 1; i < q.record().count(); ++i)
+            values.append(q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        QSqlQuery types(QSqlDatabase::database());
+        types.exec(QStringLiteral("SELECT typeof(memo), typeof(check_number), typeof(server_id), "
+                                  "typeof(category_id), typeof(created_at) FROM transactions WHERE id = '%1'")
+                       .arg(QLatin1String(id)));
+        if (types.next()) {
+            for (int i = 0; i < 5; ++i)
+                values.append(types.value(i).toString());
+        }
+        return values;
+    };
+    QVERIFY(!row("alone").isEmpty());
+    QCOMPARE(row("bulk"), row("alone"));
+}
+
 void TestTransactionRepository::unparsableDateStillReads()
 {
     const Transaction t = add(QDate(2024, 1, 1), QStringLiteral("p"), 1);
@@ -242,6 +319,10 @@ void TestTransactionRepository::unparsableDateStillReads()
     const std::optional<Transaction> read = m_repo->findById(t.id);
     QVERIFY(read);
     QVERIFY(!read->date.isValid());
+    const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).transaction.id, t.id);
+    QVERIFY(!entries.at(0).transaction.date.isValid());
 }
 
 void TestTransactionRepository::storedTimesAreUtcInAnyZone_data()
@@ -284,6 +365,11 @@ void TestTransactionRepository::storedTimesAreUtcInAnyZone()
     // A local time would be resolved in the zone in force when it is used:
     // compare while the test's zone still is.
     QCOMPARE(read->updatedAt.toUTC(), expected);
+    // The register reads its rows with a reader of its own.
+    const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).transaction.updatedAt.toUTC(), expected);
+    QCOMPARE(entries.at(0).transaction.createdAt, read->createdAt);
 }
 
 void TestTransactionRepository::registerWithoutTransactions()
@@ -336,6 +422,102 @@ void TestTransactionRepository::orderWithinOneDate()
     QCOMPARE(newestFirst.at(1).id, first.id);
     const QList<Transaction> unreconciled = m_repo->findUnreconciled(m_account.id);
     QCOMPARE(unreconciled.at(0).id, first.id);
+}
+
+// Rows of one date made in the same second (an import, a quick typist) keep
+// the order they were written in, whatever their amounts and payees.
+void TestTransactionRepository::orderWithinOneCreationTime()
+{
+    const QDateTime second(QDate(2024, 2, 1), QTime(9, 0), Qt::UTC);
+    QStringList written;
+    for (const qint64 amount : { 300, -100, 200, 100, -300 }) {
+        Transaction t = DatabaseFixture::makeTransaction(
+            m_account.id, QDate(2024, 2, 2), QStringLiteral("p%1").arg(-amount), amount);
+        t.createdAt = second;
+        t.updatedAt = second;
+        QVERIFY(m_repo->insert(t));
+        written.append(t.id);
+    }
+    QStringList read;
+    for (const RegisterEntry &entry : m_repo->registerEntries(m_account.id))
+        read.append(entry.transaction.id);
+    QCOMPARE(read, written);
+}
+
+void TestTransactionRepository::registerTailIsTheRegistersEnd_data()
+{
+    QTest::addColumn<qint64>("startingBalance");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("rowsPerDate");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short register") << qint64(0) << 15 << 2 << 10 << true;
+    QTest::newRow("long register") << qint64(0) << 90 << 3 << 10 << false;
+    QTest::newRow("long register, opening balance") << qint64(123456) << 90 << 4 << 10 << false;
+    QTest::newRow("limit at a date's end") << qint64(-5) << 90 << 5 << 10 << false;
+    QTest::newRow("one date longer than the limit") << qint64(700) << 90 << 30 << 10 << true;
+}
+
+// The register's tail is the end of the whole register: the same rows with
+// the same running balances, whole dates only, and the whole register's
+// size; a register not much longer than the tail is given whole.
+void TestTransactionRepository::registerTailIsTheRegistersEnd()
+{
+    QFETCH(qint64, startingBalance);
+    QFETCH(int, rows);
+    QFETCH(int, rowsPerDate);
+    QFETCH(int, count);
+    QFETCH(bool, whole);
+    Account account = DatabaseFixture::makeAccount(QStringLiteral("Long"), startingBalance);
+    QVERIFY(m_accounts->insert(account));
+    Category food = DatabaseFixture::makeCategory(QStringLiteral("Food"));
+    QVERIFY(m_categories->insert(food));
+    for (int i = 0; i < rows; ++i) {
+        Transaction t = DatabaseFixture::makeTransaction(
+            account.id, QDate(2024, 1, 1).addDays(i / rowsPerDate), QStringLiteral("p%1").arg(i), (i % 3 - 1) * 1000 - i);
+        if (i % 4 == 0)
+            t.categoryId = food.id;
+        QVERIFY(m_repo->insert(t));
+    }
+    // A deleted row counts nowhere.
+    QVERIFY(m_repo->softDelete(m_repo->findByAccount(account.id).at(1).id));
+
+    const QList<RegisterEntry> all = m_repo->registerEntries(account.id);
+    const TransactionRepository::RegisterTail tail = m_repo->registerTail(account.id, count);
+    QCOMPARE(tail.total, int(all.size()));
+    if (whole) {
+        QCOMPARE(tail.entries.size(), all.size());
+    } else {
+        QVERIFY(!tail.entries.isEmpty());
+        QVERIFY(tail.entries.size() <= count);
+    }
+    const qsizetype offset = all.size() - tail.entries.size();
+    for (qsizetype i = 0; i < tail.entries.size(); ++i) {
+        const RegisterEntry &a = all.at(offset + i);
+        const RegisterEntry &b = tail.entries.at(i);
+        QCOMPARE(b.transaction.id, a.transaction.id);
+        QCOMPARE(b.transaction.date, a.transaction.date);
+        QCOMPARE(b.runningBalance, a.runningBalance);
+        QCOMPARE(b.categoryName, a.categoryName);
+        QCOMPARE(b.transaction.createdAt, a.transaction.createdAt);
+    }
+    if (offset > 0)
+        QVERIFY(all.at(offset - 1).transaction.date < tail.entries.first().transaction.date);
+}
+
+// A category id the categories table does not hold (a row synced before its
+// category) stays on the row, with no name.
+void TestTransactionRepository::registerKeepsUnknownCategoryId()
+{
+    const Transaction t = add(QDate(2024, 1, 1), QStringLiteral("p"), 1);
+    QVERIFY(DatabaseFixture::exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
+    QVERIFY(DatabaseFixture::exec(
+        QStringLiteral("UPDATE transactions SET category_id = 'not-there' WHERE id = '%1'").arg(t.id)));
+    QVERIFY(DatabaseFixture::exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    const QList<RegisterEntry> entries = m_repo->registerEntries(m_account.id);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).transaction.categoryId, QStringLiteral("not-there"));
+    QVERIFY(entries.at(0).categoryName.isEmpty());
 }
 
 void TestTransactionRepository::softDeletedRowsLeaveEveryList()

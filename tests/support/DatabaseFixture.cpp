@@ -52,6 +52,29 @@ bool DatabaseFixture::exec(const QString &sql)
     return true;
 }
 
+bool DatabaseFixture::fullTextIndexIsWhole(QString *why)
+{
+    QSqlQuery query;
+    // The rank argument makes the check compare the index with the table.
+    if (query.exec(QStringLiteral("INSERT INTO transactions_fts (transactions_fts, rank) VALUES ('integrity-check', 1)")))
+        return true;
+    if (why)
+        *why = query.lastError().text();
+    return false;
+}
+
+QStringList DatabaseFixture::transactionTriggers()
+{
+    QStringList triggers;
+    QSqlQuery query;
+    if (query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = "
+                                  "'transactions' ORDER BY name"))) {
+        while (query.next())
+            triggers.append(query.value(0).toString() + QLatin1String(": ") + query.value(1).toString());
+    }
+    return triggers;
+}
+
 int DatabaseFixture::scalar(const QString &sql)
 {
     QSqlQuery query(QSqlDatabase::database());

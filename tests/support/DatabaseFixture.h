@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -41,6 +42,11 @@ public:
     static bool exec(const QString &sql);
     // The first column of the first row as an int; -1 when there is none.
     static int scalar(const QString &sql);
+    // FTS5's own check of the transactions' full-text index against the
+    // table; why receives SQLite's text when it fails.
+    static bool fullTextIndexIsWhole(QString *why = nullptr);
+    // Name and text of every trigger on the transactions table, by name.
+    static QStringList transactionTriggers();
 
     // Records with the fields a write needs, ready to insert.
     static Account makeAccount(const QString &name, qint64 startingBalance = 0);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -75,7 +76,7 @@ RegisterModel::RegisterModel(QObject *parent) : QAbstractTableModel(parent)
 
 int RegisterModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size()) + 1;
+    return parent.isValid() ? 0 : entryCount() + 1;
 }
 
 int RegisterModel::columnCount(const QModelIndex &parent) const
@@ -87,13 +88,13 @@ int RegisterModel::blankRow() const
 {
     if (m_sortColumn == RegisterColumn::Date && m_sortOrder == Qt::DescendingOrder)
         return 0;
-    return int(m_rows.size());
+    return entryCount();
 }
 
 int RegisterModel::entryIndex(int row) const
 {
     const int blank = blankRow();
-    if (row < 0 || row > int(m_rows.size()) || row == blank)
+    if (row < 0 || row > entryCount() || row == blank)
         return -1;
     return blank == 0 ? row - 1 : row;
 }
@@ -107,11 +108,61 @@ const RegisterEntry &RegisterModel::rowAt(int row) const
 {
     const int index = entryIndex(row);
     Q_ASSERT(index >= 0);
-    return m_rows.at(m_order.at(index));
+    int held = heldIndex(index);
+    if (held < 0) {
+        completeRows();
+        held = index;
+    }
+    return m_rows.at(m_order.at(held));
+}
+
+int RegisterModel::heldIndex(int entry) const
+{
+    if (m_unread == 0)
+        return entry;
+    // Entries are still to be read only in date order, and those are the
+    // oldest: before the held ones oldest first, after them newest first.
+    if (m_sortOrder == Qt::AscendingOrder)
+        return entry >= m_unread ? entry - m_unread : -1;
+    return entry < int(m_rows.size()) ? entry : -1;
+}
+
+const QList<RegisterEntry> &RegisterModel::entriesAsSet() const
+{
+    completeRows();
+    return m_rows;
+}
+
+std::optional<qint64> RegisterModel::closingBalance() const
+{
+    if (m_rows.isEmpty())
+        return std::nullopt;
+    return m_rows.constLast().runningBalance;
+}
+
+int RegisterModel::rowOfTransaction(const QString &id) const
+{
+    if (id.isEmpty())
+        return -1;
+    // The held rows first: a row just shown is found without reading the rest.
+    const auto find = [this, &id]() {
+        for (int entry = 0; entry < entryCount(); ++entry) {
+            const int held = heldIndex(entry);
+            if (held >= 0 && m_rows.at(m_order.at(held)).transaction.id == id)
+                return rowOfEntryIndex(entry);
+        }
+        return -1;
+    };
+    const int row = find();
+    if (row >= 0 || isComplete())
+        return row;
+    completeRows();
+    return find();
 }
 
 QList<RegisterEntry> RegisterModel::rows() const
 {
+    completeRows();
     QList<RegisterEntry> ordered;
     ordered.reserve(m_order.size());
     for (int index : m_order)
@@ -260,7 +311,7 @@ QVariant RegisterModel::data(const QModelIndex &index, int role) const
     const int entry = entryIndex(row);
     if (entry < 0)
         return QVariant();
-    return storedData(m_rows.at(m_order.at(entry)), column, role);
+    return storedData(rowAt(row), column, role);
 }
 
 QVariant RegisterModel::storedData(const RegisterEntry &entry, int column, int role) const
@@ -372,6 +423,7 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= RegisterColumn::Count)
         return;
+    completeRows();
     beginResetModel();
     m_sortColumn = column;
     m_sortOrder = order;
@@ -382,6 +434,12 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 }
 
 void RegisterModel::applySort()
+{
+    completeRows();
+    orderHeldRows();
+}
+
+void RegisterModel::orderHeldRows() const
 {
     // Sorting moves indices, not entries: the entries stay shared with the
     // list they came from and a re-sort of 100,000 rows copies no text.
@@ -412,6 +470,7 @@ void RegisterModel::rebindEditRow()
 {
     if (m_editRow < 0)
         return;
+    completeRows();
     for (int i = 0; i < m_order.size(); ++i) {
         const QString &id = m_rows.at(m_order.at(i)).transaction.id;
         if (m_editingOpeningRow ? id.isEmpty() : id == m_editTransactionId) {
@@ -426,15 +485,71 @@ void RegisterModel::rebindEditRow()
 
 void RegisterModel::setRows(const QList<RegisterEntry> &entries)
 {
+    // Whatever was still to be read is replaced unread.
+    m_readAll = nullptr;
+    m_unread = 0;
     updateEntries([&entries](QList<RegisterEntry> &rows) { rows = entries; });
+}
+
+void RegisterModel::setNewestRows(
+    const QList<RegisterEntry> &newest, int total, std::function<QList<RegisterEntry>()> readAll)
+{
+    if (total <= int(newest.size()) || !readAll) {
+        setRows(newest);
+        return;
+    }
+    if (m_sortColumn != RegisterColumn::Date) {
+        setRows(readAll());
+        return;
+    }
+    beginResetModel();
+    m_rows = newest;
+    m_unread = total - int(newest.size());
+    m_readAll = std::move(readAll);
+    m_order.clear();
+    orderHeldRows();
+    m_editRow = -1;
+    m_editTransactionId.clear();
+    m_editingOpeningRow = false;
+    clearEditBuffer();
+    endResetModel();
+    // The rest right after the first paint, which is already waiting.
+    QTimer::singleShot(0, this, [this]() { completeRows(); });
+}
+
+void RegisterModel::completeRows() const
+{
+    if (!m_readAll)
+        return;
+    const std::function<QList<RegisterEntry>()> readAll = std::move(m_readAll);
+    m_readAll = nullptr;
+    const int shown = entryCount();
+    m_rows = readAll();
+    m_unread = 0;
+    m_order.clear();
+    orderHeldRows();
+    if (int(m_rows.size()) != shown) {
+        // The ledger changed between the two reads (a write would reload the
+        // rows anyway): show the rows as read now.
+        auto *self = const_cast<RegisterModel *>(this);
+        QMetaObject::invokeMethod(
+            self,
+            [self]() {
+                self->beginResetModel();
+                self->rebindEditRow();
+                self->endResetModel();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void RegisterModel::updateEntries(const std::function<void(QList<RegisterEntry> &)> &change)
 {
+    completeRows();
     beginResetModel();
     change(m_rows);
     m_order.clear();
-    applySort();
+    orderHeldRows();
     m_editRow = -1;
     m_editTransactionId.clear();
     m_editingOpeningRow = false;

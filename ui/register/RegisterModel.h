@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 struct Transaction;
 
@@ -55,13 +56,29 @@ public:
     // Replaces every entry (one model reset), sorts, ends any edit and
     // clears the buffer.
     void setRows(const QList<RegisterEntry> &entries);
+    // As setRows for a register of total entries of which only the newest
+    // are at hand (whole dates, oldest first, as the register's tail); the
+    // view can paint them at once. readAll gives every entry: it is called
+    // on the next turn of the event loop, or before that when a row outside
+    // the newest, the whole list or another order is asked for. In any
+    // order other than by date every entry is read at once.
+    void setNewestRows(
+        const QList<RegisterEntry> &newest, int total, std::function<QList<RegisterEntry>()> readAll);
+    // True once every entry is held.
+    bool isComplete() const { return !m_readAll; }
+    // Reads the entries not held yet (see setNewestRows).
+    void completeRows() const;
     // As setRows, with the entries changed in place (no copy of the list).
     void updateEntries(const std::function<void(QList<RegisterEntry> &)> &change);
     // The entries in display order (a copy; use rowAt for single rows).
     QList<RegisterEntry> rows() const;
-    int entryCount() const { return int(m_rows.size()); }
+    int entryCount() const { return int(m_rows.size()) + m_unread; }
     // The entries in the order setRows received them.
-    const QList<RegisterEntry> &entriesAsSet() const { return m_rows; }
+    const QList<RegisterEntry> &entriesAsSet() const;
+    // The running balance after the newest entry; nullopt without entries.
+    std::optional<qint64> closingBalance() const;
+    // The model row of the stored transaction, or -1.
+    int rowOfTransaction(const QString &id) const;
     // The entry shown in a model row other than the blank row.
     const RegisterEntry &rowAt(int row) const;
     // Entry index of a model row, or -1 for the blank row and rows outside.
@@ -139,10 +156,19 @@ private:
     QString columnTitle(int column) const;
     int rowOfEntryIndex(int entryIndex) const;
     void rebindEditRow();
+    // Index into m_order of a display entry index; -1 for an entry not read yet.
+    int heldIndex(int entry) const;
+    // Orders the held entries by the sort column (applySort without reading).
+    void orderHeldRows() const;
 
     // The entries as set, and their display order (indices into m_rows).
-    QList<RegisterEntry> m_rows;
-    QList<int> m_order;
+    // While entries are still to be read, m_rows holds the newest ones and
+    // m_unread counts the older rest; reading them changes what the model
+    // holds, never what it shows, so it happens inside const accessors.
+    mutable QList<RegisterEntry> m_rows;
+    mutable QList<int> m_order;
+    mutable int m_unread = 0;
+    mutable std::function<QList<RegisterEntry>()> m_readAll;
     int m_sortColumn = RegisterColumn::Date;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_twoLineMode = false;

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -222,16 +223,28 @@ bool RegisterScreen::isIdleEntryEditor() const
     return date && registerDateText(date->typedDate()) == m_model->editDate;
 }
 
+namespace {
+
+// Rows read before the first paint: more than the tallest view shows.
+constexpr int firstReadRows = 300;
+
+} // namespace
+
 void RegisterScreen::reloadRows()
 {
     m_refreshPending = false;
     const std::optional<Account> account = m_appState->accountRepository()->findById(m_accountId);
     if (!account)
         return;
-    const QList<RegisterEntry> entries = m_appState->transactionRepository()->registerEntries(m_accountId);
+    // The newest rows are painted first; the model reads the rest right
+    // after, or as soon as anything needs them.
+    QPointer<TransactionRepository> repository = m_appState->transactionRepository();
+    const TransactionRepository::RegisterTail tail = repository->registerTail(m_accountId, firstReadRows);
     const KeptTyping kept = keptTyping();
-    showEntries(*account, [this, &entries, &kept]() {
-        m_model->setRows(entries);
+    showEntries(*account, [this, &tail, &kept, repository, accountId = m_accountId]() {
+        m_model->setNewestRows(tail.entries, tail.total, [repository, accountId]() {
+            return repository ? repository->registerEntries(accountId) : QList<RegisterEntry>();
+        });
         restoreTyping(kept);
     });
 }
@@ -349,18 +362,21 @@ void RegisterScreen::showEntries(const Account &account, const std::function<voi
     m_infoLabel->setText(info);
     m_infoLabel->setVisible(!info.isEmpty());
 
+    // Rows of another account are not looked for among this one's.
+    const bool sameAccount = m_shownAccountId == account.id;
     QString topId;
     int topRow = -1;
     const QModelIndex top = m_table->indexAt(QPoint(0, 0));
     if (top.isValid() && m_model->hasEntry(top.row())) {
         topRow = top.row();
-        topId = m_model->rowAt(topRow).transaction.id;
+        if (sameAccount)
+            topId = m_model->rowAt(topRow).transaction.id;
     }
     const QModelIndex current = m_table->currentIndex();
     const int currentRow = current.isValid() ? current.row() : -1;
     const int currentColumn = current.isValid() ? current.column() : -1;
     QString currentId;
-    if (current.isValid() && m_model->hasEntry(currentRow))
+    if (sameAccount && current.isValid() && m_model->hasEntry(currentRow))
         currentId = m_model->rowAt(currentRow).transaction.id;
     const bool onBlankRow = current.isValid() && m_model->isBlankRow(currentRow);
 
@@ -368,9 +384,9 @@ void RegisterScreen::showEntries(const Account &account, const std::function<voi
     applyTwoLineMode(prefs && prefs->boolValue(QStringLiteral("registerTwoLine"), false));
     m_model->setCurrency(account.currency);
     updateModel();
+    m_shownAccountId = account.id;
 
-    const QList<RegisterEntry> &entries = m_model->entriesAsSet();
-    const qint64 balance = entries.isEmpty() ? account.startingBalance : entries.constLast().runningBalance;
+    const qint64 balance = m_model->closingBalance().value_or(account.startingBalance);
     m_balanceLabel->setText(formatMoney(balance, account.currency));
     const QColor balanceColor = balance < 0 ? RegisterModel::paymentColor() : RegisterModel::depositColor();
     m_balanceLabel->setStyleSheet(QStringLiteral("color: %1;").arg(balanceColor.name()));
@@ -398,13 +414,7 @@ void RegisterScreen::showEntries(const Account &account, const std::function<voi
 
 int RegisterScreen::rowOfTransaction(const QString &id) const
 {
-    if (id.isEmpty())
-        return -1;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->hasEntry(row) && m_model->rowAt(row).transaction.id == id)
-            return row;
-    }
-    return -1;
+    return m_model->rowOfTransaction(id);
 }
 
 void RegisterScreen::scrollToNewRow()

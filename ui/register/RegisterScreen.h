@@ -204,6 +204,8 @@ private:
 
     AppState *m_appState;
     QString m_accountId;
+    // The account whose rows the model holds.
+    QString m_shownAccountId;
     bool m_applyingLayout = false;
     // Whether the view showed its last rows, and how many rows there were.
     bool m_rowsAtEnd = false;
