@@ -81,6 +81,27 @@ private:
     QAbstractItemDelegate *m_inner;
 };
 
+// Notes whether the model held every entry when the view first painted.
+class FirstPaintProbe final : public QObject
+{
+public:
+    explicit FirstPaintProbe(const RegisterModel *model) : m_model(model) { }
+
+    int paints = 0;
+    bool completeAtFirstPaint = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && paints++ == 0)
+            completeAtFirstPaint = m_model->isComplete();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const RegisterModel *m_model;
+};
+
 } // namespace
 
 class TestRegisterLoad final : public QObject
@@ -90,6 +111,7 @@ class TestRegisterLoad final : public QObject
 private slots:
     void initTestCase();
     void hundredThousandRows();
+    void restReadAfterFirstPaint();
 };
 
 void TestRegisterLoad::initTestCase()
@@ -219,6 +241,42 @@ void TestRegisterLoad::hundredThousandRows()
     // back every allocation, so its figure says nothing.)
     QVERIFY2(after - before < 150, "the register must stay under 150 MB");
 #endif
+}
+
+// A register opened before its window is shown (the main window's start)
+// paints its newest rows first: the long read of the rest waits for that
+// paint, however many turns of the event loop the window takes to appear.
+void TestRegisterLoad::restReadAfterFirstPaint()
+{
+    constexpr int rows = 1000;
+    RegisterFixture fx;
+    QVERIFY(fx.isValid());
+    const QString account = fx.addAccount(QStringLiteral("Checking"), 100000);
+    QVERIFY(fx.app()->database()->beginTransaction());
+    for (int i = 0; i < rows; ++i) {
+        const QDate date = QDate(2020, 1, 1).addDays(i / 3);
+        QVERIFY(!fx.addTransaction(account, date, QStringLiteral("Payee %1").arg(i), -(i + 1)).id.isEmpty());
+    }
+    QVERIFY(fx.app()->database()->commit());
+
+    RegisterScreen screen(fx.app());
+    screen.resize(1000, 600);
+    screen.setAccount(account);
+    QVERIFY(!screen.model()->isComplete());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!screen.model()->isComplete());
+    QCOMPARE(screen.model()->rowCount(), rows + 2);
+
+    FirstPaintProbe probe(screen.model());
+    screen.table()->viewport()->installEventFilter(&probe);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTRY_VERIFY(probe.paints > 0);
+    QVERIFY(!probe.completeAtFirstPaint);
+    QTRY_VERIFY(screen.model()->isComplete());
+    QCOMPARE(screen.model()->rowCount(), rows + 2);
+    QCOMPARE(screen.model()->rows().size(), rows + 1);
 }
 
 QTEST_MAIN(TestRegisterLoad)

@@ -6,8 +6,10 @@
 #include "Transaction.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <numeric>
@@ -513,7 +515,38 @@ void RegisterModel::setNewestRows(
     m_editingOpeningRow = false;
     clearEditBuffer();
     endResetModel();
-    // The rest right after the first paint, which is already waiting.
+    // The rest right after the first paint. A view paints once its window
+    // is shown and exposed, which may come many turns later.
+    if (m_paintedView) {
+        if (!m_waitingForPaint) {
+            m_waitingForPaint = true;
+            m_paintedView->installEventFilter(this);
+        }
+        return;
+    }
+    scheduleCompleteRows();
+}
+
+void RegisterModel::readRestAfterPaintOf(QWidget *view)
+{
+    if (m_paintedView && m_waitingForPaint)
+        m_paintedView->removeEventFilter(this);
+    m_waitingForPaint = false;
+    m_paintedView = view;
+}
+
+bool RegisterModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_waitingForPaint && watched == m_paintedView && event->type() == QEvent::Paint) {
+        m_waitingForPaint = false;
+        m_paintedView->removeEventFilter(this);
+        scheduleCompleteRows();
+    }
+    return QAbstractTableModel::eventFilter(watched, event);
+}
+
+void RegisterModel::scheduleCompleteRows()
+{
     QTimer::singleShot(0, this, [this]() { completeRows(); });
 }
 

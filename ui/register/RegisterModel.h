@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <optional>
 
 struct Transaction;
+class QWidget;
 
 // The register's nine columns.
 namespace RegisterColumn {
@@ -61,9 +63,14 @@ public:
     // view can paint them at once. readAll gives every entry: it is called
     // on the next turn of the event loop, or before that when a row outside
     // the newest, the whole list or another order is asked for. In any
-    // order other than by date every entry is read at once.
+    // order other than by date every entry is read at once. With a view set
+    // by readRestAfterPaintOf, the next turn is the one after that view's
+    // next paint.
     void setNewestRows(
         const QList<RegisterEntry> &newest, int total, std::function<QList<RegisterEntry>()> readAll);
+    // The widget whose paint the rest waits for (see setNewestRows), so that
+    // the newest rows reach the screen before the long read starts.
+    void readRestAfterPaintOf(QWidget *view);
     // True once every entry is held.
     bool isComplete() const { return !m_readAll; }
     // Reads the entries not held yet (see setNewestRows).
@@ -151,7 +158,12 @@ public:
 signals:
     void sortChanged(int column, Qt::SortOrder order);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Reads the rest on the next turn of the event loop.
+    void scheduleCompleteRows();
     QVariant storedData(const RegisterEntry &entry, int column, int role) const;
     QString columnTitle(int column) const;
     int rowOfEntryIndex(int entryIndex) const;
@@ -169,6 +181,8 @@ private:
     mutable QList<int> m_order;
     mutable int m_unread = 0;
     mutable std::function<QList<RegisterEntry>()> m_readAll;
+    QPointer<QWidget> m_paintedView;
+    bool m_waitingForPaint = false;
     int m_sortColumn = RegisterColumn::Date;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_twoLineMode = false;

@@ -92,6 +92,7 @@ RegisterScreen::RegisterScreen(AppState *appState, QWidget *parent) : QWidget(pa
     m_table->setScreen(this);
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
+    m_model->readRestAfterPaintOf(m_table->viewport());
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
