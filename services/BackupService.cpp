@@ -88,9 +88,13 @@ void appendJsonString(QByteArray &out, const char *utf8, int size)
 {
     static const char hex[] = "0123456789abcdef";
     out += '"';
+    int plain = 0; // the start of the bytes that need no escape, appended as one run
     for (int i = 0; i < size; ++i) {
-        const char ch = utf8[i];
-        const auto byte = static_cast<unsigned char>(ch);
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(utf8 + plain, i - plain);
+        plain = i + 1;
         switch (byte) {
         case '"':
             out += "\\\"";
@@ -108,15 +112,12 @@ void appendJsonString(QByteArray &out, const char *utf8, int size)
             out += "\\t";
             break;
         default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xf];
-            } else {
-                out += ch;
-            }
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
         }
     }
+    out.append(utf8 + plain, size - plain);
     out += '"';
 }
 
