@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <numeric>
@@ -87,9 +88,13 @@ void appendJsonString(QByteArray &out, const char *utf8, int size)
 {
     static const char hex[] = "0123456789abcdef";
     out += '"';
+    int plain = 0; // the start of the bytes that need no escape, appended as one run
     for (int i = 0; i < size; ++i) {
-        const char ch = utf8[i];
-        const auto byte = static_cast<unsigned char>(ch);
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(utf8 + plain, i - plain);
+        plain = i + 1;
         switch (byte) {
         case '"':
             out += "\\\"";
@@ -107,15 +112,12 @@ void appendJsonString(QByteArray &out, const char *utf8, int size)
             out += "\\t";
             break;
         default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xf];
-            } else {
-                out += ch;
-            }
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
         }
     }
+    out.append(utf8 + plain, size - plain);
     out += '"';
 }
 
@@ -161,12 +163,11 @@ struct BackupService::TableState
 BackupService::BackupService(Database *database, QObject *parent) : QObject(parent), m_database(database)
 { }
 
-QByteArray BackupService::rowToJson(const NativeStatement &row, const QList<QByteArray> &columns)
+void BackupService::rowToJson(const NativeStatement &row, const QList<QByteArray> &columns, QByteArray &text)
 {
     // The row's JSON object, indented, written directly: building a
     // QJsonObject per row costs several times more than the row's query.
-    QByteArray text;
-    text.reserve(64 + columns.size() * 40);
+    text.resize(0);
     text += "{\n";
     for (int i = 0; i < columns.size(); ++i) {
         text += "    \"";
@@ -176,9 +177,12 @@ QByteArray BackupService::rowToJson(const NativeStatement &row, const QList<QByt
         case SQLITE_NULL:
             text += "null";
             break;
-        case SQLITE_INTEGER:
-            text += QByteArray::number(row.int64(i));
+        case SQLITE_INTEGER: {
+            char digits[24];
+            const auto written = std::to_chars(digits, digits + sizeof digits, row.int64(i));
+            text.append(digits, written.ptr - digits);
             break;
+        }
         case SQLITE_FLOAT: {
             const double number = row.real(i);
             // JSON has no infinities or NaN.
@@ -203,7 +207,6 @@ QByteArray BackupService::rowToJson(const NativeStatement &row, const QList<QByt
         text += i + 1 < columns.size() ? ",\n" : "\n";
     }
     text += "}\n";
-    return text;
 }
 
 void BackupService::advance(int done, int total)
@@ -249,16 +252,24 @@ int BackupService::exportTable(ZipArchive &zip, const QString &table, const QStr
             idColumn = i;
     }
 
-    const QString pattern = folder + QStringLiteral("/%1.json");
+    const QByteArray prefix = folder.toUtf8() + '/';
+    QByteArray name;
+    QByteArray json;
+    json.reserve(1024);
     int count = 0;
     while (query.next()) {
-        QString id;
+        name = prefix;
         if (idColumn >= 0 && !query.isNull(idColumn)) {
             int size = 0;
             const char *bytes = query.bytes(idColumn, &size);
-            id = QString::fromUtf8(bytes, size);
+            if (std::all_of(bytes, bytes + size, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+                name.append(bytes, size);
+            else // through QString, which mends bytes that are not UTF-8
+                name += QString::fromUtf8(bytes, size).toUtf8();
         }
-        zip.addFile(pattern.arg(id), rowToJson(query, columns));
+        name += ".json";
+        rowToJson(query, columns, json);
+        zip.addFile(name, json.constData(), json.size());
         ++count;
         advance(++*done, total);
     }

@@ -75,7 +75,8 @@ private:
     int exportTable(ZipArchive &zip, const QString &table, const QString &folder, QString *errorText, int *done,
         int total);
     // The current row as an indented JSON object, one member per column.
-    static QByteArray rowToJson(const NativeStatement &row, const QList<QByteArray> &columns);
+    // Writes the row's JSON object over text (whose memory is kept).
+    static void rowToJson(const NativeStatement &row, const QList<QByteArray> &columns, QByteArray &text);
     static QJsonObject resetSyncFields(const QJsonObject &record);
     static QString entryErrorText(const QString &path, int error);
     void advance(int done, int total);

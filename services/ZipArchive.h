@@ -2,14 +2,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 struct zip;
 struct zip_source;
 
-// A ZIP archive held in memory, on libzip: ZIP64, any number of entries,
-// stored or deflated entries written by any tool. Writing: addFile() for each
-// entry, then finish(). Reading: load(), then the entries by index. An entry
+// A ZIP archive held in memory: ZIP64, any number of entries, stored or
+// deflated entries written by any tool (read on libzip). Writing: addFile()
+// for each entry, then finish(). Reading: load(), then the entries by index. An entry
 // is never read past the size its directory declares, nor past
 // maxEntrySize, so a crafted archive cannot make a read take unbounded
 // memory.
@@ -36,7 +37,9 @@ public:
 
     // The entry is written as it is (stored, not deflated): deflating many
     // small rows costs more time than the space it saves.
+    // Each entry goes into the archive's bytes at once.
     void addFile(const QString &name, const QByteArray &content);
+    void addFile(const QByteArray &utf8Name, const char *content, qsizetype size);
     // Ends the archive and returns its bytes; empty when writing failed.
     QByteArray finish();
 
@@ -53,7 +56,13 @@ public:
 private:
     void close();
 
-    QList<QPair<QString, QByteArray>> m_pending; // entries to write
+    QByteArray m_written; // local headers and contents written so far
+    QByteArray m_directory; // their central directory records
+    QSet<QByteArray> m_writtenNames;
+    qint64 m_writtenCount = 0;
+    quint16 m_dosTime = 0;
+    quint16 m_dosDate = 0;
+    bool m_writeFailed = false;
     QByteArray m_archive; // the bytes being read; libzip reads them in place
     zip_source *m_source = nullptr;
     zip *m_zip = nullptr;

@@ -187,6 +187,7 @@ private Q_SLOTS:
     void emptyLedgerGivesManifestAlone();
     void exportNamesEntriesAndCounts();
     void roundTripRestoresEveryColumn();
+    void textSurvivesTheRoundTrip();
     void secondImportByMode();
     void keepNewerComparesUpdatedAt();
     void entryProblems();
@@ -387,6 +388,28 @@ void TestBackupService::roundTripRestoresEveryColumn()
     QCOMPARE(
         scalar(QStringLiteral("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH 'Market'")),
         1);
+}
+
+void TestBackupService::textSurvivesTheRoundTrip()
+{
+    // Every character a JSON string escapes, among plain text on both sides.
+    const QString name = QStringLiteral("say \"hi\" \\ tab\there\nline\rend \x01\x1f caf\u00e9 \u65e5\"");
+    QSqlQuery insert;
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO accounts VALUES ('a1', ?, 'checking', 'USD', NULL, NULL, 0, 0, "
+                                          "0, 1, 'pending', NULL, '2024-03-07T14:05:09Z', '2024-03-07T14:05:09Z', NULL)")));
+    insert.addBindValue(name);
+    QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    const QByteArray bytes = m_backup->exportBackup();
+    QVERIFY(!bytes.isEmpty());
+
+    cleanup();
+    init();
+    const BackupService::ImportResult result = m_backup->importBackup(bytes, BackupService::ReplaceAll);
+    QVERIFY2(result.errors.isEmpty(), qPrintable(result.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(result.imported[0], 1);
+    QSqlQuery read;
+    QVERIFY(read.exec(QStringLiteral("SELECT name FROM accounts WHERE id = 'a1'")) && read.next());
+    QCOMPARE(read.value(0).toString(), name);
 }
 
 void TestBackupService::secondImportByMode()

@@ -10,6 +10,7 @@ class TestZipArchive final : public QObject
 
 private Q_SLOTS:
     void roundTrip();
+    void namesAreKeptAsWritten();
     void readsDeflatedEntries();
     void moreEntriesThanTheEndRecordCounts();
     void rejectsWhatIsNotAnArchive_data();
@@ -46,6 +47,29 @@ void TestZipArchive::roundTrip()
     ZipArchive emptyReader;
     QVERIFY(emptyReader.load(nothing.finish()));
     QCOMPARE(emptyReader.entryCount(), 0);
+}
+
+void TestZipArchive::namesAreKeptAsWritten()
+{
+    ZipArchive writer;
+    const QString accented = QStringLiteral("payees/caf\u00e9 \u65e5\u672c.json");
+    writer.addFile(accented, QByteArray("{}"));
+    writer.addFile(QByteArray("plain/a.json"), "[]", 2);
+    ZipArchive reader;
+    QVERIFY(reader.load(writer.finish()));
+    QCOMPARE(reader.entryCount(), 2);
+    QCOMPARE(reader.entryName(0), accented);
+    QCOMPARE(reader.entryData(reader.indexOf(QStringLiteral("plain/a.json"))), QByteArray("[]"));
+
+    // Two entries of one name would leave a restore to pick one of them.
+    ZipArchive twice;
+    twice.addFile(QStringLiteral("a/one.json"), QByteArray("{}"));
+    twice.addFile(QStringLiteral("a/one.json"), QByteArray("[]"));
+    QVERIFY(twice.finish().isEmpty());
+    // The writer starts afresh after a failed archive.
+    twice.addFile(QStringLiteral("a/one.json"), QByteArray("{}"));
+    QVERIFY(reader.load(twice.finish()));
+    QCOMPARE(reader.entryCount(), 1);
 }
 
 void TestZipArchive::readsDeflatedEntries()
