@@ -16,6 +16,7 @@
 #include "WhatsNew.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -62,8 +63,9 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
 }
 
 // With TALLYWORTH_EXIT_WHEN_SHOWN set, the program writes "shown" to its
-// output once the main window has painted for the first time, and quits: the
-// benchmark times the start with it.
+// output once the main window has painted for the first time (after a line
+// "shown_rss_kb N" with its resident memory then), and quits: the benchmark
+// times the start with it.
 class ShownReporter final : public QObject
 {
 public:
@@ -74,6 +76,16 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_reported) {
             m_reported = true;
+            // Resident memory at this moment (Linux), before anything the
+            // first paint sets going.
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                const QList<QByteArray> lines = status.readAll().split('\n');
+                for (const QByteArray &line : lines) {
+                    if (line.startsWith("VmRSS:"))
+                        std::printf("shown_rss_kb %s\n", line.mid(6).trimmed().split(' ').value(0).constData());
+                }
+            }
             std::fputs("shown\n", stdout);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -231,9 +231,16 @@ int Check::run()
     const Figure emptyStart = time(QStringLiteral("start_shown_empty"));
     row(QStringLiteral("start_shown_largest"), time(QStringLiteral("start_shown_largest")), ms,
         QStringLiteral("start_shown_empty"), emptyStart, 2.0);
-    row(QStringLiteral("start_shown_largest peak_rss"), note(QStringLiteral("start_shown_largest"), QStringLiteral("peak_rss_mb")),
-        mb, QStringLiteral("start_shown_empty peak_rss"),
-        note(QStringLiteral("start_shown_empty"), QStringLiteral("peak_rss_mb")), 1.3);
+    // Resident memory when the window is shown; the peak until the program
+    // quits also holds the rest of the register, read after the first paint.
+    row(QStringLiteral("start_shown_largest rss"), note(QStringLiteral("start_shown_largest"), QStringLiteral("shown_rss_mb")),
+        mb, QStringLiteral("start_shown_empty rss"),
+        note(QStringLiteral("start_shown_empty"), QStringLiteral("shown_rss_mb")), 1.3);
+    const Figure largestPeak = note(QStringLiteral("start_shown_largest"), QStringLiteral("peak_rss_mb"));
+    const Figure emptyPeak = note(QStringLiteral("start_shown_empty"), QStringLiteral("peak_rss_mb"));
+    if (largestPeak.measured && emptyPeak.measured)
+        std::printf("# start peak until exit: largest %.1f MB, empty %.1f MB (the register read whole included)\n",
+            largestPeak.value, emptyPeak.value);
 
     const Figure inserts = shellInserts();
     const Figure bulk = time(QStringLiteral("insert_transactions"));

@@ -50,6 +50,7 @@ struct StartFigures
     bool ok = false;
     double shownMs = 0;
     double peakMb = 0;
+    double shownRssMb = 0;
 };
 
 // Starts the program on the data folder and waits for its "shown" line. The
@@ -132,6 +133,9 @@ StartFigures startProgram(const QString &program, const QString &root)
     close(output[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    const int shownRss = received.indexOf("shown_rss_kb ");
+    if (shownRss >= 0)
+        figures.shownRssMb = received.mid(shownRss + 13, received.indexOf('\n', shownRss) - shownRss - 13).toDouble() / 1024.0;
     const int peak = received.indexOf("peak_rss_kb ");
     if (peak >= 0)
         figures.peakMb = received.mid(peak + 12).trimmed().toDouble() / 1024.0;
@@ -181,6 +185,8 @@ void runStart(BenchHarness &h, const char *name, bool populated)
         return fail(name);
     }
     h.note(QStringLiteral("peak_rss_mb"), figures.peakMb);
+    if (figures.shownRssMb > 0)
+        h.note(QStringLiteral("shown_rss_mb"), figures.shownRssMb);
 }
 
 const BenchRegistrar startEmpty("start_shown_empty", [](BenchHarness &h) { runStart(h, "start_shown_empty", false); }, 60);
