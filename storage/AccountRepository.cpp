@@ -89,15 +89,11 @@ QList<Account> AccountRepository::findPendingSync() const
         m_database->database(), QStringLiteral("SELECT %1 FROM accounts WHERE sync_status = 'pending'"));
 }
 
-bool AccountRepository::insert(const Account &account)
+namespace {
+
+// Binds the columns from id to updated_at, in the order of the table.
+void bindAccountRow(QSqlQuery &q, const Account &account)
 {
-    if (!checkInsertId("AccountRepository::insert", account.id))
-        return false;
-    QSqlQuery q(m_database->database());
-    q.prepare(QStringLiteral(
-        "INSERT INTO accounts (id, name, account_type, currency, institution, "
-        "account_number_last4, starting_balance, sort_order, is_shared, version, sync_status, "
-        "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(account.id);
     q.addBindValue(account.name);
     q.addBindValue(accountTypeToString(account.type));
@@ -112,6 +108,20 @@ bool AccountRepository::insert(const Account &account)
     q.addBindValue(account.serverId);
     q.addBindValue(timestampValue(account.createdAt));
     q.addBindValue(timestampValue(account.updatedAt));
+}
+
+} // namespace
+
+bool AccountRepository::insert(const Account &account)
+{
+    if (!checkInsertId("AccountRepository::insert", account.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(QStringLiteral(
+        "INSERT INTO accounts (id, name, account_type, currency, institution, "
+        "account_number_last4, starting_balance, sort_order, is_shared, version, sync_status, "
+        "server_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    bindAccountRow(q, account);
     if (!q.exec()) {
         logFailure("AccountRepository::insert", q);
         return false;
@@ -214,20 +224,7 @@ bool AccountRepository::storeSynced(const Account &account)
     q.prepare(upsertStatement("accounts",
         "id, name, account_type, currency, institution, account_number_last4, starting_balance, sort_order, "
         "is_shared, version, sync_status, server_id, created_at, updated_at, deleted_at"));
-    q.addBindValue(account.id);
-    q.addBindValue(account.name);
-    q.addBindValue(accountTypeToString(account.type));
-    q.addBindValue(currencyToString(account.currency));
-    q.addBindValue(account.institution);
-    q.addBindValue(account.accountNumberLast4);
-    q.addBindValue(account.startingBalance);
-    q.addBindValue(account.sortOrder);
-    q.addBindValue(account.isShared ? 1 : 0);
-    q.addBindValue(account.version);
-    q.addBindValue(syncStatusToString(account.syncStatus));
-    q.addBindValue(account.serverId);
-    q.addBindValue(timestampValue(account.createdAt));
-    q.addBindValue(timestampValue(account.updatedAt));
+    bindAccountRow(q, account);
     q.addBindValue(account.deletedAt ? timestampValue(*account.deletedAt) : nullText());
     if (!q.exec()) {
         logFailure("AccountRepository::storeSynced", q);
