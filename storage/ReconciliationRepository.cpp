@@ -90,15 +90,12 @@ QList<Reconciliation> ReconciliationRepository::findPendingSync() const
         QStringLiteral("SELECT %1 FROM reconciliations WHERE sync_status = 'pending'"));
 }
 
-bool ReconciliationRepository::insert(const Reconciliation &reconciliation)
+namespace {
+
+// Binds the columns from id to server_id, in the order of the table; the
+// callers differ in their times.
+void bindReconciliationBody(QSqlQuery &q, const Reconciliation &reconciliation)
 {
-    if (!checkInsertId("ReconciliationRepository::insert", reconciliation.id))
-        return false;
-    QSqlQuery q(m_database->database());
-    q.prepare(
-        QStringLiteral("INSERT INTO reconciliations (id, account_id, statement_date, statement_balance, "
-                       "reconciled_balance, completed_at, version, sync_status, server_id, created_at, "
-                       "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(reconciliation.id);
     q.addBindValue(reconciliation.accountId);
     q.addBindValue(dateValue(reconciliation.statementDate));
@@ -108,6 +105,20 @@ bool ReconciliationRepository::insert(const Reconciliation &reconciliation)
     q.addBindValue(reconciliation.version);
     q.addBindValue(syncStatusToString(reconciliation.syncStatus));
     q.addBindValue(reconciliation.serverId);
+}
+
+} // namespace
+
+bool ReconciliationRepository::insert(const Reconciliation &reconciliation)
+{
+    if (!checkInsertId("ReconciliationRepository::insert", reconciliation.id))
+        return false;
+    QSqlQuery q(m_database->database());
+    q.prepare(
+        QStringLiteral("INSERT INTO reconciliations (id, account_id, statement_date, statement_balance, "
+                       "reconciled_balance, completed_at, version, sync_status, server_id, created_at, "
+                       "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    bindReconciliationBody(q, reconciliation);
     q.addBindValue(reconciliation.createdAt.isValid() ? timestampText(reconciliation.createdAt) : nowText());
     q.addBindValue(reconciliation.updatedAt.isValid() ? timestampText(reconciliation.updatedAt) : nowText());
     if (!q.exec()) {
@@ -183,15 +194,7 @@ bool ReconciliationRepository::storeSynced(const Reconciliation &reconciliation)
     q.prepare(upsertStatement("reconciliations",
         "id, account_id, statement_date, statement_balance, reconciled_balance, completed_at, version, "
         "sync_status, server_id, created_at, updated_at, deleted_at"));
-    q.addBindValue(reconciliation.id);
-    q.addBindValue(reconciliation.accountId);
-    q.addBindValue(dateValue(reconciliation.statementDate));
-    q.addBindValue(reconciliation.statementBalance);
-    q.addBindValue(reconciliation.reconciledBalance);
-    q.addBindValue(timestampValue(reconciliation.completedAt));
-    q.addBindValue(reconciliation.version);
-    q.addBindValue(syncStatusToString(reconciliation.syncStatus));
-    q.addBindValue(reconciliation.serverId);
+    bindReconciliationBody(q, reconciliation);
     q.addBindValue(timestampValue(reconciliation.createdAt));
     q.addBindValue(timestampValue(reconciliation.updatedAt));
     q.addBindValue(reconciliation.deletedAt ? timestampValue(*reconciliation.deletedAt) : nullText());
