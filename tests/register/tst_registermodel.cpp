@@ -7,7 +7,9 @@
 #include "TransactionRepository.h"
 
 #include <QColor>
+#include <QPaintEvent>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 
 namespace {
@@ -58,6 +60,7 @@ private slots:
     void newestRowsFirst_data();
     void newestRowsFirst();
     void newestRowsThenAChangedLedger();
+    void nextAccountWaitsForItsOwnPaint();
     void editBufferLoadAndClear();
     void editStaysBoundToTransactionAcrossSort();
     void setDataWritesBufferOnlyForEditRole();
@@ -310,6 +313,48 @@ void TestRegisterModel::newestRowsThenAChangedLedger()
     QCOMPARE(model.rowCount(), 8);
     QCOMPARE(payeeColumn(model).constLast(), QStringLiteral("New"));
     QCOMPARE(cell(model, 6, RegisterColumn::Payee), QStringLiteral("New"));
+}
+
+// The rest of one account is read after its first paint; when the next
+// account is set before that read ran, the next one's rest still waits for
+// a paint of its own, however soon after the first the event loop turns.
+void TestRegisterModel::nextAccountWaitsForItsOwnPaint()
+{
+    QList<RegisterEntry> first;
+    QList<RegisterEntry> second;
+    for (int i = 0; i < 6; ++i) {
+        first.append(entry(QStringLiteral("a%1").arg(i), QDate(2024, 1, 1 + i), QStringLiteral("A"), -100, -100 * (i + 1)));
+        second.append(entry(QStringLiteral("b%1").arg(i), QDate(2024, 2, 1 + i), QStringLiteral("B"), -200, -200 * (i + 1)));
+    }
+    QWidget view; // never shown: it paints only when told to here
+    RegisterModel model;
+    model.readRestAfterPaintOf(&view);
+    const auto paint = [&view]() {
+        QPaintEvent event(QRect(0, 0, 10, 10));
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    int firstReads = 0;
+    int secondReads = 0;
+    model.setNewestRows(first.mid(4), int(first.size()), [&]() {
+        ++firstReads;
+        return first;
+    });
+    paint();
+    // The next account comes before the loop turned to read the first's rest.
+    model.setNewestRows(second.mid(4), int(second.size()), [&]() {
+        ++secondReads;
+        return second;
+    });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(firstReads, 0);
+    QCOMPARE(secondReads, 0);
+    QVERIFY(!model.isComplete());
+    paint();
+    QTRY_VERIFY(model.isComplete());
+    QCOMPARE(secondReads, 1);
+    QCOMPARE(firstReads, 0);
+    QCOMPARE(model.rowCount(), second.size() + 1);
 }
 
 void TestRegisterModel::sortIgnoresOutOfRangeColumns()

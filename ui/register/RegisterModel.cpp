@@ -505,6 +505,7 @@ void RegisterModel::setNewestRows(
         return;
     }
     beginResetModel();
+    ++m_newestRowsGeneration;
     m_rows = newest;
     m_unread = total - int(newest.size());
     m_readAll = std::move(readAll);
@@ -547,7 +548,10 @@ bool RegisterModel::eventFilter(QObject *watched, QEvent *event)
 
 void RegisterModel::scheduleCompleteRows()
 {
-    QTimer::singleShot(0, this, [this]() { completeRows(); });
+    QTimer::singleShot(0, this, [this, generation = m_newestRowsGeneration]() {
+        if (generation == m_newestRowsGeneration)
+            completeRows();
+    });
 }
 
 void RegisterModel::completeRows() const

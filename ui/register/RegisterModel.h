@@ -183,6 +183,9 @@ private:
     mutable std::function<QList<RegisterEntry>()> m_readAll;
     QPointer<QWidget> m_paintedView;
     bool m_waitingForPaint = false;
+    // Counts the lists set by setNewestRows: a read of the rest scheduled
+    // for one of them is dropped when a later one has replaced it.
+    int m_newestRowsGeneration = 0;
     int m_sortColumn = RegisterColumn::Date;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_twoLineMode = false;
