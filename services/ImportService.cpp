@@ -101,7 +101,27 @@ void ImportService::pumpEvents()
 
 QString ImportService::duplicateKey(const QDate &date, qint64 amount, const QString &payee)
 {
-    return QStringLiteral("%1|%2|%3").arg(date.toString(Qt::ISODate), QString::number(amount), payee);
+    // date.toString(Qt::ISODate) without its formatting machinery, which
+    // costs more than the rest of the key.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    QString key;
+    if (date.isValid() && year >= 0 && year <= 9999) {
+        const char text[10] = { char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+            char('0' + year % 10), '-', char('0' + month / 10), char('0' + month % 10), '-', char('0' + day / 10),
+            char('0' + day % 10) };
+        key.reserve(10 + 22 + payee.size());
+        key.append(QLatin1String(text, 10));
+    } else {
+        key = date.toString(Qt::ISODate);
+    }
+    key += QLatin1Char('|');
+    key += QString::number(amount);
+    key += QLatin1Char('|');
+    key += payee;
+    return key;
 }
 
 QDate ImportService::parseDateWithFormat(const QString &text, const QString &format)
@@ -159,10 +179,10 @@ ImportService::ImportResult ImportService::importCsv(
 
     const Currency currency = currencyOf(accountId);
     QSet<QString> keys;
-    const QList<Transaction> existing = m_transactions->findByAccount(accountId);
+    const QList<TransactionRepository::ImportKey> existing = m_transactions->importKeys(accountId);
     keys.reserve(existing.size() + rows.size());
-    for (const Transaction &transaction : existing)
-        keys.insert(duplicateKey(transaction.date, transaction.amount, transaction.payee));
+    for (const TransactionRepository::ImportKey &stored : existing)
+        keys.insert(duplicateKey(stored.date, stored.amount, stored.payee));
     QHash<QString, QString> categories = categoryMap();
 
     const int first = mapping.hasHeader ? 1 : 0;

@@ -97,7 +97,6 @@ public:
     {
         QSet<QString> keys;
         QList<TransferCandidate> candidates;
-        QHash<QString, Transaction> transactionsById;
         // Candidates by date and amount, positions in candidates; keeps the
         // candidate search constant-time however many marked legs exist.
         QHash<QString, QList<int>> candidatesByDateAmount;

@@ -129,25 +129,23 @@ void ImportService::loadDuplicateIndex(QifRun &run, const QString &accountId)
     DuplicateIndex &index = run.indexes[accountId];
     if (run.accountsToCreate.contains(accountId))
         return; // nothing stored in it yet
-    const QList<Transaction> transactions = m_transactions->findByAccount(accountId);
-    index.keys.reserve(transactions.size());
-    for (const Transaction &transaction : transactions) {
-        index.keys.insert(duplicateKey(transaction.date, transaction.amount, transaction.payee));
-        if (!transaction.transferLinkId.isEmpty() || transaction.isSplit)
-            continue;
-        const std::optional<TransferMarker> marker = parseTransferMarker(transaction.memo);
+    const QList<TransactionRepository::ImportKey> stored
+        = m_transactions->importKeys(accountId, transferMarkerPrefix());
+    index.keys.reserve(stored.size());
+    for (const TransactionRepository::ImportKey &row : stored) {
+        index.keys.insert(duplicateKey(row.date, row.amount, row.payee));
+        const std::optional<TransferMarker> marker = parseTransferMarker(row.memo);
         if (!marker)
             continue;
         TransferCandidate candidate;
-        candidate.transactionId = transaction.id;
-        candidate.accountId = transaction.accountId;
+        candidate.transactionId = row.id;
+        candidate.accountId = accountId;
         candidate.hint = marker->accountName;
-        candidate.date = transaction.date;
-        candidate.amount = transaction.amount;
+        candidate.date = row.date;
+        candidate.amount = row.amount;
         index.candidatesByDateAmount[dateAmountKey(candidate.date, candidate.amount)].append(
             int(index.candidates.size()));
         index.candidates.append(candidate);
-        index.transactionsById.insert(transaction.id, transaction);
     }
 }
 
@@ -174,7 +172,8 @@ bool ImportService::linkStoredLeg(
 {
     DuplicateIndex &index = run.indexes[accountId];
     TransferCandidate &entry = index.candidates[candidate];
-    Transaction stored = index.transactionsById.value(entry.transactionId);
+    const std::optional<Transaction> found = m_transactions->findById(entry.transactionId);
+    Transaction stored = found.value_or(Transaction());
     const std::optional<TransferMarker> marker = parseTransferMarker(stored.memo);
     if (!marker) {
         abortQif(run, QStringLiteral("retroactive candidate lost its hint"));
@@ -192,7 +191,6 @@ bool ImportService::linkStoredLeg(
                 .arg(Database::lastWriteError()));
         return false;
     }
-    index.transactionsById.remove(entry.transactionId);
     entry.hint.clear(); // never matches again
     ++run.result.transfersLinked;
     ++run.result.linkedToPrevious;
@@ -437,13 +435,8 @@ bool ImportService::writeQifRecord(QifRun &run, int i)
             retroAccount = target;
             const DuplicateIndex &index = run.indexes[target];
             const TransferCandidate &candidate = index.candidates.at(retroCandidate);
-            const Transaction stored = index.transactionsById.value(candidate.transactionId);
-            if (!parseTransferMarker(stored.memo)) {
-                abortQif(run, QStringLiteral("retroactive candidate lost its hint"));
-                return false;
-            }
-            transaction.transferLinkId = stored.id;
-            transaction.transferDestAccountId = stored.accountId;
+            transaction.transferLinkId = candidate.transactionId;
+            transaction.transferDestAccountId = candidate.accountId;
         } else {
             appendMemo(transaction.memo, record.transferAccount);
         }
@@ -545,6 +538,7 @@ ImportService::ImportResult ImportService::importQif(
     }
     const PageCacheBoost cacheBoost(m_database->database());
     const TransactionRepository::BulkInsert bulkInsert(m_transactions);
+    const SplitLineRepository::BulkInsert splitLineInsert(m_splitLines);
     if (!createQifCategories(run, categoryEntries))
         return run.result;
 

@@ -50,6 +50,55 @@ DayMonthOrder cellOrder(const QString &cell)
     return DayMonthOrder::Unknown;
 }
 
+
+// The date when the text is exactly the format's numbers (d, dd, M, MM,
+// yyyy) and its other characters, and names a real day; an invalid date
+// otherwise, for Qt's general reader to decide. A file of a hundred thousand
+// rows reads its dates here instead of through the general reader.
+QDate plainNumericDate(const QString &text, const QString &format)
+{
+    int fields[3] = { -1, -1, -1 }; // year, month, day
+    qsizetype at = 0;
+    qsizetype f = 0;
+    while (f < format.size()) {
+        const QChar letter = format.at(f);
+        qsizetype run = 1;
+        while (f + run < format.size() && format.at(f + run) == letter)
+            ++run;
+        f += run;
+        const int field = letter == QLatin1Char('y') ? 0 : letter == QLatin1Char('M') ? 1 : letter == QLatin1Char('d') ? 2 : -1;
+        if (field < 0) {
+            // Letters and quotes mean more than themselves in a format.
+            if (letter.isLetter() || letter == QLatin1Char('\''))
+                return QDate();
+            for (qsizetype i = 0; i < run; ++i, ++at) {
+                if (at >= text.size() || text.at(at) != letter)
+                    return QDate();
+            }
+            continue;
+        }
+        if (field == 0 ? run != 4 : run > 2)
+            return QDate();
+        const qsizetype most = field == 0 ? 4 : 2;
+        const bool fixedWidth = field == 0 || run == 2;
+        int value = 0;
+        qsizetype digits = 0;
+        while (at < text.size() && text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9')) {
+            if (digits == most)
+                return QDate(); // a longer number than the field holds
+            value = value * 10 + (text.at(at).unicode() - '0');
+            ++digits;
+            ++at;
+        }
+        if (digits == 0 || (fixedWidth && digits != most) || fields[field] >= 0)
+            return QDate();
+        fields[field] = value;
+    }
+    if (at != text.size() || fields[0] < 1 || fields[1] < 0 || fields[2] < 0)
+        return QDate();
+    return QDate(fields[0], fields[1], fields[2]);
+}
+
 } // namespace
 
 DayMonthOrder detectDayMonthOrder(const QStringList &cells)
@@ -77,6 +126,9 @@ DayMonthOrder formatOrder(const QString &format)
 
 QDate dateWithFormat(const QString &text, const QString &format)
 {
+    const QDate plain = plainNumericDate(text, format);
+    if (plain.isValid())
+        return plain;
     QDate date = QDate::fromString(text, format);
     if (!hasTwoDigitYear(format))
         return date;

@@ -35,6 +35,11 @@ QStringList splitLines(const QString &text)
     return normalized.split(QLatin1Char('\n'));
 }
 
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // Date text in slash form split into its non-empty pieces.
 QStringList datePieces(const QString &value)
 {
@@ -48,10 +53,6 @@ QStringList datePieces(const QString &value)
     return s.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // Exact decimal to hundredths, halves away from zero, without going through
 // a double so that 12.345 gives 1235 and huge texts give no value.
@@ -83,6 +84,70 @@ std::optional<qint64> decimalToHundredths(const QString &number)
     return value + cents;
 }
 
+// The numbers of a date's first three pieces, as datePieces() and toInt()
+// give them, and the length of the first; count is the number of pieces.
+struct DateNumbers
+{
+    int values[3] = { 0, 0, 0 };
+    qsizetype firstLength = 0;
+    int count = 0;
+    bool ok = false; // every one of the first three pieces is a number
+};
+
+DateNumbers dateNumbers(const QString &text)
+{
+    DateNumbers numbers;
+    // Digits and separators only, the form nearly every file writes: the
+    // pieces are the runs of digits, read without building strings.
+    const QStringView trimmed = QStringView(text).trimmed();
+    bool plain = !trimmed.isEmpty();
+    qsizetype run = 0;
+    for (QChar c : trimmed) {
+        if (isDigit(c)) {
+            // Longer runs may overflow an int; toInt() decides those.
+            if (++run > 9) {
+                plain = false;
+                break;
+            }
+        } else if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('\'')) {
+            run = 0;
+        } else {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        numbers.ok = true;
+        qsizetype i = 0;
+        while (i < trimmed.size()) {
+            if (!isDigit(trimmed.at(i))) {
+                ++i;
+                continue;
+            }
+            const qsizetype start = i;
+            int value = 0;
+            while (i < trimmed.size() && isDigit(trimmed.at(i)))
+                value = value * 10 + (trimmed.at(i++).unicode() - '0');
+            if (numbers.count < 3)
+                numbers.values[numbers.count] = value;
+            if (numbers.count == 0)
+                numbers.firstLength = i - start;
+            ++numbers.count;
+        }
+        return numbers;
+    }
+    const QStringList pieces = datePieces(text);
+    numbers.count = int(pieces.size());
+    numbers.firstLength = pieces.isEmpty() ? 0 : pieces.constFirst().size();
+    numbers.ok = pieces.size() >= 3;
+    for (int i = 0; i < 3 && i < pieces.size(); ++i) {
+        bool ok = false;
+        numbers.values[i] = pieces.at(i).toInt(&ok, 10);
+        numbers.ok = numbers.ok && ok;
+    }
+    return numbers;
+}
+
 } // namespace
 
 QifDateOrder detectQifDateOrder(const QStringList &lines)
@@ -91,16 +156,22 @@ QifDateOrder detectQifDateOrder(const QStringList &lines)
         const QString line = cleanLine(raw);
         if (line.size() < 2 || line.at(0) != QLatin1Char('D'))
             continue;
-        const QStringList pieces = datePieces(line.mid(1));
-        if (pieces.size() < 3)
+        const DateNumbers numbers = dateNumbers(line.mid(1));
+        if (numbers.count < 3)
             continue;
-        bool firstOk = false;
-        bool secondOk = false;
-        const int first = pieces.at(0).toInt(&firstOk, 10);
-        pieces.at(1).toInt(&secondOk, 10);
-        if (!firstOk || !secondOk || pieces.at(0).size() == 4)
+        // Only the first two pieces need to be numbers here.
+        bool firstTwo = numbers.ok;
+        if (!firstTwo) {
+            const QStringList pieces = datePieces(line.mid(1));
+            bool firstOk = false;
+            bool secondOk = false;
+            pieces.at(0).toInt(&firstOk, 10);
+            pieces.at(1).toInt(&secondOk, 10);
+            firstTwo = firstOk && secondOk;
+        }
+        if (!firstTwo || numbers.firstLength == 4)
             continue;
-        if (first > 12)
+        if (numbers.values[0] > 12)
             return QifDateOrder::DayFirst;
     }
     return QifDateOrder::MonthFirst;
@@ -150,20 +221,14 @@ std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const QStringList pieces = datePieces(text);
-    if (pieces.size() < 3)
+    const DateNumbers parts = dateNumbers(text);
+    if (parts.count < 3 || !parts.ok)
         return std::nullopt;
-    int numbers[3] = { 0, 0, 0 };
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        numbers[i] = pieces.at(i).toInt(&ok, 10);
-        if (!ok)
-            return std::nullopt;
-    }
+    const int *numbers = parts.values;
     int year = 0;
     int month = 0;
     int day = 0;
-    if (pieces.at(0).size() == 4) {
+    if (parts.firstLength == 4) {
         year = numbers[0];
         month = numbers[1];
         day = numbers[2];
@@ -184,6 +249,37 @@ std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
 
 std::optional<qint64> parseQifAmount(const QString &text)
 {
+    // The form nearly every file writes, "-1234.5" or "1234.56", read
+    // without building strings: a sign, digits, and a dot with one or two
+    // digits after it. Anything else (groups, commas, three decimals,
+    // symbols) goes the long way below.
+    {
+        const QStringView plain = QStringView(text).trimmed();
+        qsizetype i = 0;
+        bool negative = false;
+        if (i < plain.size() && (plain.at(i) == QLatin1Char('-') || plain.at(i) == QLatin1Char('+')))
+            negative = plain.at(i++) == QLatin1Char('-');
+        qint64 whole = 0;
+        qsizetype digits = 0;
+        while (i < plain.size() && isDigit(plain.at(i)) && digits < 15) {
+            whole = whole * 10 + (plain.at(i++).unicode() - '0');
+            ++digits;
+        }
+        qint64 cents = 0;
+        qsizetype decimals = -1;
+        if (digits > 0 && i < plain.size() && plain.at(i) == QLatin1Char('.')) {
+            ++i;
+            decimals = 0;
+            while (i < plain.size() && isDigit(plain.at(i)) && decimals < 3) {
+                cents = cents * 10 + (plain.at(i++).unicode() - '0');
+                ++decimals;
+            }
+        }
+        if (digits > 0 && i == plain.size() && decimals != 0 && decimals != 3) {
+            const qint64 value = whole * 100 + (decimals == 1 ? cents * 10 : cents);
+            return negative ? -value : value;
+        }
+    }
     QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;
@@ -273,6 +369,11 @@ void splitQifCategoryField(const QString &text, QString &category, QString &tran
 QString transferMarker(const QString &accountName)
 {
     return QStringLiteral("[\u2192 %1]").arg(accountName);
+}
+
+QString transferMarkerPrefix()
+{
+    return markerPrefix();
 }
 
 std::optional<TransferMarker> parseTransferMarker(const QString &memo)

@@ -85,6 +85,8 @@ void splitQifCategoryField(const QString &text, QString &category, QString &tran
 // "[→ Savings]": put in front of a memo to name the other account of a
 // transfer leg that is not linked yet.
 QString transferMarker(const QString &accountName);
+// What every marker begins with.
+QString transferMarkerPrefix();
 std::optional<TransferMarker> parseTransferMarker(const QString &memo);
 // An L[Own Account] line, typically an opening balance.
 bool isSelfTransfer(const QifTransaction &transaction);

@@ -1,6 +1,7 @@
 #include "SplitLineRepository.h"
 
 #include "Database.h"
+#include "NativeStatement.h"
 #include "SqlValues.h"
 
 #include <QSqlQuery>
@@ -8,9 +9,48 @@
 
 using namespace SqlValues;
 
+namespace {
+
+const char insertSql[] = "INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "
+                         "updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+
+// A text as the driver binds a QString: a null one as NULL, any other as text.
+void bindDriverText(NativeStatement &statement, int index, const QString &text)
+{
+    if (text.isNull())
+        statement.bindNull(index);
+    else
+        statement.bindText(index, text);
+}
+
+void bindTimestamp(NativeStatement &statement, int index, const QDateTime &timestamp)
+{
+    if (timestamp.isValid())
+        statement.bindText(index, timestampText(timestamp));
+    else
+        statement.bindNull(index);
+}
+
+} // namespace
+
 SplitLineRepository::SplitLineRepository(Database *database, QObject *parent)
     : QObject(parent), m_database(database)
 { }
+
+SplitLineRepository::~SplitLineRepository() = default;
+
+SplitLineRepository::BulkInsert::BulkInsert(SplitLineRepository *repository) : m_repository(repository)
+{
+    if (m_repository->m_bulkInserts++ == 0)
+        m_repository->m_bulkInsert
+            = std::make_unique<NativeStatement>(m_repository->m_database->database(), insertSql);
+}
+
+SplitLineRepository::BulkInsert::~BulkInsert()
+{
+    if (--m_repository->m_bulkInserts == 0)
+        m_repository->m_bulkInsert.reset();
+}
 
 QList<SplitLine> SplitLineRepository::findByTransaction(const QString &transactionId) const
 {
@@ -41,6 +81,23 @@ bool SplitLineRepository::insert(const SplitLine &line)
 {
     if (!checkInsertId("SplitLineRepository::insert", line.id))
         return false;
+    if (m_bulkInsert && m_bulkInsert->isValid()) {
+        // The same values as the driver's statement below binds.
+        NativeStatement &q = *m_bulkInsert;
+        bindDriverText(q, 1, line.id);
+        bindDriverText(q, 2, line.transactionId);
+        bindDriverText(q, 3, line.categoryId);
+        q.bindInt(4, line.amount);
+        bindDriverText(q, 5, line.memo);
+        bindTimestamp(q, 6, line.createdAt);
+        bindTimestamp(q, 7, line.updatedAt);
+        if (!q.exec()) {
+            logFailureText("SplitLineRepository::insert", q.errorText());
+            q.reset();
+            return false;
+        }
+        return true;
+    }
     QSqlQuery q(m_database->database());
     q.prepare(
         QStringLiteral("INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "

@@ -198,6 +198,34 @@ QList<Transaction> TransactionRepository::findByAccount(const QString &accountId
         { accountId });
 }
 
+QList<TransactionRepository::ImportKey> TransactionRepository::importKeys(
+    const QString &accountId, const QString &memoPrefix) const
+{
+    QList<ImportKey> result;
+    // Most rows carry no marker: reading their ids and memos as strings
+    // would cost more than the rest.
+    NativeStatement rows(m_database->database(),
+        "SELECT CASE WHEN waits THEN id END, date, amount, payee, CASE WHEN waits THEN memo END FROM ("
+        "SELECT id, date, amount, payee, memo, ?2 <> '' AND COALESCE(transfer_link_id, '') = '' AND is_split = 0 "
+        "AND substr(memo, 1, length(?2)) = ?2 AS waits FROM transactions WHERE account_id = ?1 AND deleted_at IS NULL)");
+    rows.bindText(1, accountId);
+    rows.bindText(2, memoPrefix.isNull() ? QStringLiteral("") : memoPrefix);
+    while (rows.next()) {
+        ImportKey key;
+        key.id = rows.text(0);
+        int size = 0;
+        const char *bytes = rows.bytes(1, &size);
+        key.date = dateFromBytes(bytes, size);
+        key.amount = rows.int64(2);
+        key.payee = rows.text(3);
+        key.memo = rows.text(4);
+        result.append(std::move(key));
+    }
+    if (rows.failed())
+        qCWarning(lcStorage).noquote() << "Reading the rows an import compares with failed:" << rows.errorText();
+    return result;
+}
+
 QList<Transaction> TransactionRepository::findByCategory(const QString &categoryId) const
 {
     return selectTransactions(m_database->database(),

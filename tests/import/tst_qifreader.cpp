@@ -65,6 +65,14 @@ void TestQifReader::amounts_data()
     QTest::newRow("too large for 64 bits") << "99999999999999999999" << false << qint64(0);
     QTest::newRow("largest") << "92233720368547758.07" << true << qint64(9223372036854775807LL);
     QTest::newRow("exponent") << "1e5" << false << qint64(0);
+    QTest::newRow("plain") << "-1234.56" << true << qint64(-123456);
+    QTest::newRow("plain one decimal") << " 12.3 " << true << qint64(1230);
+    QTest::newRow("plain whole") << "+007" << true << qint64(700);
+    QTest::newRow("dot without decimals") << "12." << true << qint64(1200);
+    QTest::newRow("leading dot") << "-.5" << true << qint64(-50);
+    QTest::newRow("sign alone") << "-" << false << qint64(0);
+    QTest::newRow("two signs") << "--5" << false << qint64(0);
+    QTest::newRow("sixteen digits") << "1234567890123456.78" << true << qint64(123456789012345678);
 }
 
 void TestQifReader::amounts()
@@ -102,6 +110,14 @@ void TestQifReader::dates_data()
     QTest::newRow("letters") << "Jan/2/2020" << mdy << QDate();
     QTest::newRow("empty") << "" << mdy << QDate();
     QTest::newRow("huge number") << "99999999999/1/1" << mdy << QDate();
+    QTest::newRow("plain") << "12/25/2005" << mdy << QDate(2005, 12, 25);
+    QTest::newRow("leading zeros") << "007/08/2024" << mdy << QDate(2024, 7, 8);
+    QTest::newRow("ten-digit zeros") << "0000000012/25/2005" << mdy << QDate(2005, 12, 25);
+    QTest::newRow("empty piece") << "12//25/2005" << mdy << QDate(2005, 12, 25);
+    QTest::newRow("four pieces") << "12/25/2005/7" << mdy << QDate(2005, 12, 25);
+    QTest::newRow("blank inside joins") << "1 2/25/2005" << mdy << QDate(2005, 12, 25);
+    QTest::newRow("day first by value") << "25/12/2005" << int(QifDateOrder::Auto) << QDate(2005, 12, 25);
+    QTest::newRow("trailing letter") << "12/25/2005x" << mdy << QDate();
 }
 
 void TestQifReader::dates()
