@@ -245,10 +245,19 @@ int Check::run()
     const Figure inserts = shellInserts();
     const Figure bulk = time(QStringLiteral("insert_transactions"));
     row(QStringLiteral("insert_transactions"), bulk, ms, QStringLiteral("shell: single-row INSERTs"), inserts, 0.4);
+    // An import writes into a ledger that holds rows already, and the QIF
+    // import writes split lines too: its reference is the bulk insert of the
+    // very rows it stores into the same ledger, each in a process of its own.
     for (const char *import : { "import_csv", "import_qif" }) {
-        runAlone(QString::fromLatin1(import));
-        row(QString::fromLatin1(import), time(QString::fromLatin1(import)), ms, QStringLiteral("insert_transactions"),
-            bulk, 1.2);
+        const QString name = QString::fromLatin1(import);
+        const QString rowsOnly = name + QStringLiteral("_repository_only");
+        runAlone(name);
+        runAlone(rowsOnly);
+        const Figure figure = time(name);
+        row(name, figure, ms, QStringLiteral("bulk insert of the same rows"), time(rowsOnly), 1.2);
+        if (figure.measured && bulk.measured && bulk.value > 0)
+            std::printf("# %s: %.2fx insert_transactions (100%% new rows into an empty ledger)\n", import,
+                figure.value / bulk.value);
     }
     row(QStringLiteral("backup_restore"), time(QStringLiteral("backup_restore")), ms,
         QStringLiteral("shell: single-row INSERTs"), inserts, 0.4);

@@ -1,6 +1,6 @@
 // Import operations: a CSV import and a QIF import (splits and transfers)
 // into a copy of the populated ledger, each next to the time of inserting the
-// same rows through the repositories alone. A listener is connected to the
+// same rows into another copy through the repositories' bulk path alone. A listener is connected to the
 // change signal throughout. Run alone (--only), an import also gives the
 // resident memory of the process before it and the peak during it.
 
@@ -9,7 +9,9 @@
 
 #include "CategoryRepository.h"
 #include "Database.h"
+#include "FullTextPause.h"
 #include "ImportService.h"
+#include "PageCacheBoost.h"
 #include "SplitLine.h"
 #include "SplitLineRepository.h"
 #include "TransactionRepository.h"
@@ -258,6 +260,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The rows as the import stores them, written the way the import writes
+// them: one SQL transaction, one native statement per table, the full-text
+// index paused and rebuilt once. What the import costs beyond this is its own.
 bool insertThroughRepositories(Database *db, const QList<Transaction> &rows, const QList<SplitLine> &lines)
 {
     TransactionRepository transactions(db);
@@ -267,17 +272,31 @@ bool insertThroughRepositories(Database *db, const QList<Transaction> &rows, con
         [&changes](const QString &) { ++changes; });
     if (!db->beginTransaction())
         return false;
-    for (const Transaction &t : rows) {
-        if (!transactions.insert(t)) {
-            db->rollback();
-            return false;
+    FullTextPause fullText(db);
+    if (FullTextPause::pays(rows.size(), FullTextPause::storedRows(db)) && !fullText.pause()) {
+        db->rollback();
+        return false;
+    }
+    {
+        const PageCacheBoost cacheBoost(db->database());
+        const TransactionRepository::BulkInsert transactionInsert(&transactions);
+        const SplitLineRepository::BulkInsert splitLineInsert(&splitLines);
+        for (const Transaction &t : rows) {
+            if (!transactions.insert(t)) {
+                db->rollback();
+                return false;
+            }
+        }
+        for (const SplitLine &line : lines) {
+            if (!splitLines.insert(line)) {
+                db->rollback();
+                return false;
+            }
         }
     }
-    for (const SplitLine &line : lines) {
-        if (!splitLines.insert(line)) {
-            db->rollback();
-            return false;
-        }
+    if (!fullText.resume()) {
+        db->rollback();
+        return false;
     }
     return db->commit() && changes == rows.size();
 }
