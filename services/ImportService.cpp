@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QUuid>
 
 Q_LOGGING_CATEGORY(lcImport, "tallyworth.import")
 
@@ -30,7 +29,7 @@ namespace {
 
 QString newId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return ImportValues::newId();
 }
 
 QString shortened(const QString &text)
@@ -178,11 +177,6 @@ ImportService::ImportResult ImportService::importCsv(
     bytes = QByteArray();
 
     const Currency currency = currencyOf(accountId);
-    QSet<QString> keys;
-    const QList<TransactionRepository::ImportKey> existing = m_transactions->importKeys(accountId);
-    keys.reserve(existing.size() + rows.size());
-    for (const TransactionRepository::ImportKey &stored : existing)
-        keys.insert(duplicateKey(stored.date, stored.amount, stored.payee));
     QHash<QString, QString> categories = categoryMap();
 
     const int first = mapping.hasHeader ? 1 : 0;
@@ -206,6 +200,39 @@ ImportService::ImportResult ImportService::importCsv(
     const bool useChosenFormat = !mapping.dateFormat.isEmpty()
         && (order == DayMonthOrder::Unknown || chosenOrder == DayMonthOrder::Unknown || chosenOrder == order);
     dateCells.clear();
+    const auto readDate = [&](const QString &cell) {
+        QDate date;
+        if (useChosenFormat)
+            date = ImportValues::dateWithFormat(cell, mapping.dateFormat);
+        if (!date.isValid())
+            date = ImportValues::automaticDate(cell, order);
+        return date;
+    };
+
+    // A stored row is a duplicate only of a row of its own date: the rows
+    // of the file's dates are all it is compared with.
+    QList<QDate> dates(rows.size());
+    QDate firstDate;
+    QDate lastDate;
+    if (mapping.dateColumn >= 0) {
+        for (qsizetype index = first; index < rows.size(); ++index) {
+            if (mapping.dateColumn >= rows.at(index).size())
+                continue;
+            const QDate date = readDate(rows.at(index).at(mapping.dateColumn));
+            dates[index] = date;
+            if (date.isValid() && (!firstDate.isValid() || date < firstDate))
+                firstDate = date;
+            if (date.isValid() && (!lastDate.isValid() || date > lastDate))
+                lastDate = date;
+        }
+    }
+    QSet<QString> keys;
+    const QList<TransactionRepository::ImportKey> existing
+        = firstDate.isValid() ? m_transactions->importKeys(accountId, firstDate, lastDate)
+                              : QList<TransactionRepository::ImportKey>();
+    keys.reserve(existing.size() + rows.size());
+    for (const TransactionRepository::ImportKey &stored : existing)
+        keys.insert(duplicateKey(stored.date, stored.amount, stored.payee));
 
     Q_EMIT importStarted(total);
     if (!beginTransaction()) {
@@ -256,11 +283,7 @@ ImportService::ImportResult ImportService::importCsv(
             continue;
         }
         const QString &dateCell = row.at(mapping.dateColumn);
-        QDate date;
-        if (useChosenFormat)
-            date = ImportValues::dateWithFormat(dateCell, mapping.dateFormat);
-        if (!date.isValid())
-            date = ImportValues::automaticDate(dateCell, order);
+        const QDate date = dates.at(index);
         if (!date.isValid()) {
             ++result.unparseable;
             addError(

@@ -23,18 +23,17 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlError>
-#include <QUuid>
 
 namespace {
 
 QString newId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return ImportValues::newId();
 }
 
 QString dateAmountKey(const QDate &date, qint64 amount)
 {
-    return date.toString(Qt::ISODate) + QLatin1Char('|') + QString::number(amount);
+    return QString::number(date.toJulianDay()) + QLatin1Char('|') + QString::number(amount);
 }
 
 // A split transaction's transfers are its lines' business: it is never one
@@ -47,9 +46,8 @@ bool takesPartInPairing(const ImportService::QifRecord &record)
 
 QString legKey(const QDate &date, qint64 amount, const QString &account, const QString &transferAccount)
 {
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(date.toString(Qt::ISODate), QString::number(amount), account.toLower(),
-            transferAccount.toLower());
+    return QString::number(date.toJulianDay()) + QLatin1Char('|') + QString::number(amount) + QLatin1Char('|')
+        + account.toLower() + QLatin1Char('|') + transferAccount.toLower();
 }
 
 } // namespace
@@ -68,6 +66,10 @@ struct ImportService::QifRun
     QHash<QString, Currency> currencies;
     QString transferCategoryId;
     QString uncategorizedCategoryId;
+    // The dates of the run's records: stored rows of other dates are never
+    // duplicates of them nor the other legs of their transfers.
+    QDate firstDate;
+    QDate lastDate;
     int total = 0;
     bool stopped = false;
 };
@@ -129,8 +131,10 @@ void ImportService::loadDuplicateIndex(QifRun &run, const QString &accountId)
     DuplicateIndex &index = run.indexes[accountId];
     if (run.accountsToCreate.contains(accountId))
         return; // nothing stored in it yet
+    if (!run.firstDate.isValid())
+        return;
     const QList<TransactionRepository::ImportKey> stored
-        = m_transactions->importKeys(accountId, transferMarkerPrefix());
+        = m_transactions->importKeys(accountId, run.firstDate, run.lastDate, transferMarkerPrefix());
     index.keys.reserve(stored.size());
     for (const TransactionRepository::ImportKey &row : stored) {
         index.keys.insert(duplicateKey(row.date, row.amount, row.payee));
@@ -514,6 +518,12 @@ ImportService::ImportResult ImportService::importQif(
         }
     }
 
+    for (const QifRecord &record : std::as_const(run.records)) {
+        if (!run.firstDate.isValid() || record.date < run.firstDate)
+            run.firstDate = record.date;
+        if (!run.lastDate.isValid() || record.date > run.lastDate)
+            run.lastDate = record.date;
+    }
     pairTransfers(run.records);
     run.categories = categoryMap();
     run.total = int(run.records.size());

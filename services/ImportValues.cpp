@@ -3,7 +3,8 @@
 #include "QifReader.h"
 
 #include <QCalendar>
-#include <QRegularExpression>
+#include <QRandomGenerator>
+#include <QUuid>
 
 namespace ImportValues {
 
@@ -33,14 +34,26 @@ bool hasTwoDigitYear(const QString &format)
 // one above 12 only a day too.
 DayMonthOrder cellOrder(const QString &cell)
 {
-    static const QRegularExpression separators(QStringLiteral("[/.\\-]"));
-    const QStringList parts = cell.trimmed().split(separators);
-    if (parts.size() != 3 || parts.at(0).size() > 2 || parts.at(1).size() > 2)
+    // The pieces between the separators / . and -, empty ones included.
+    const QStringView text = QStringView(cell).trimmed();
+    QStringView parts[3];
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != QLatin1Char('/') && text.at(i) != QLatin1Char('.')
+            && text.at(i) != QLatin1Char('-'))
+            continue;
+        if (count == 3)
+            return DayMonthOrder::Unknown;
+        parts[count++] = text.mid(start, i - start);
+        start = i + 1;
+    }
+    if (count != 3 || parts[0].size() > 2 || parts[1].size() > 2)
         return DayMonthOrder::Unknown;
     bool firstOk = false;
     bool secondOk = false;
-    const int first = parts.at(0).toInt(&firstOk);
-    const int second = parts.at(1).toInt(&secondOk);
+    const int first = parts[0].toInt(&firstOk);
+    const int second = parts[1].toInt(&secondOk);
     if (!firstOk || !secondOk || first < 1 || second < 1 || first > 31 || second > 31)
         return DayMonthOrder::Unknown;
     if (first > 12 && second <= 12)
@@ -195,6 +208,24 @@ qint64 minorUnits(qint64 hundredths, Currency currency)
     if (rest <= -50)
         return whole - 1;
     return whole;
+}
+
+QString newId()
+{
+    // From the process's generator, which the system seeded: QUuid's own
+    // asks the system for every id, which on some machines costs more than
+    // the rest of the row's import.
+    QRandomGenerator *random = QRandomGenerator::global();
+    const quint64 high = random->generate64();
+    const quint64 low = random->generate64();
+    QUuid uuid;
+    uuid.data1 = quint32(high >> 32);
+    uuid.data2 = quint16(high >> 16);
+    uuid.data3 = quint16((high & 0x0FFF) | 0x4000); // version 4
+    for (int i = 0; i < 8; ++i)
+        uuid.data4[i] = uchar(low >> (56 - 8 * i));
+    uuid.data4[0] = uchar((uuid.data4[0] & 0x3F) | 0x80); // the RFC 4122 variant
+    return uuid.toString(QUuid::WithoutBraces);
 }
 
 } // namespace ImportValues

@@ -42,4 +42,7 @@ std::optional<qint64> hundredths(const QString &text);
 // two-decimal currencies, whole yen (halves away from zero) for JPY.
 qint64 minorUnits(qint64 hundredths, Currency currency);
 
+// A new random (version 4) UUID, without braces, for a row an import writes.
+QString newId();
+
 } // namespace ImportValues

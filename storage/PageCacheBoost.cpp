@@ -10,9 +10,11 @@ PageCacheBoost::PageCacheBoost(QSqlDatabase &db) : m_db(db)
     if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next())
         m_previous = query.value(0).toString();
     query.finish();
-    // 64 MiB, given back when the write ends.
+    // 256 MiB, given back when the write ends: a bulk write into a ledger of
+    // a few hundred thousand rows then keeps the pages it changes in memory
+    // until the commit instead of writing them out and reading them back.
     if (!m_previous.isEmpty())
-        query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        query.exec(QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
 PageCacheBoost::~PageCacheBoost()

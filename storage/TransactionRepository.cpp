@@ -199,7 +199,7 @@ QList<Transaction> TransactionRepository::findByAccount(const QString &accountId
 }
 
 QList<TransactionRepository::ImportKey> TransactionRepository::importKeys(
-    const QString &accountId, const QString &memoPrefix) const
+    const QString &accountId, const QDate &first, const QDate &last, const QString &memoPrefix) const
 {
     QList<ImportKey> result;
     // Most rows carry no marker: reading their ids and memos as strings
@@ -207,9 +207,12 @@ QList<TransactionRepository::ImportKey> TransactionRepository::importKeys(
     NativeStatement rows(m_database->database(),
         "SELECT CASE WHEN waits THEN id END, date, amount, payee, CASE WHEN waits THEN memo END FROM ("
         "SELECT id, date, amount, payee, memo, ?2 <> '' AND COALESCE(transfer_link_id, '') = '' AND is_split = 0 "
-        "AND substr(memo, 1, length(?2)) = ?2 AS waits FROM transactions WHERE account_id = ?1 AND deleted_at IS NULL)");
+        "AND substr(memo, 1, length(?2)) = ?2 AS waits FROM transactions WHERE account_id = ?1 AND deleted_at IS NULL "
+        "AND date BETWEEN ?3 AND ?4)");
     rows.bindText(1, accountId);
     rows.bindText(2, memoPrefix.isNull() ? QStringLiteral("") : memoPrefix);
+    rows.bindText(3, dateValue(first).toString());
+    rows.bindText(4, dateValue(last).toString());
     while (rows.next()) {
         ImportKey key;
         key.id = rows.text(0);

@@ -32,8 +32,9 @@ public:
     QStringList payeesForAccount(const QString &accountId) const;
     // Live transactions of the account, newest first.
     QList<Transaction> findByAccount(const QString &accountId) const;
-    // What an import compares its rows with: every live row of the account,
-    // in no particular order, its date, amount and payee; its id and memo
+    // What an import compares its rows with: every live row of the account
+    // dated from first to last (both included), in no particular order, its
+    // date, amount and payee; its id and memo
     // too where the row is neither a linked transfer leg nor split and its
     // memo begins with memoPrefix (the mark of a leg that waits for its other
     // half), and nowhere when memoPrefix is empty.
@@ -45,7 +46,8 @@ public:
         QString payee;
         QString memo;
     };
-    QList<ImportKey> importKeys(const QString &accountId, const QString &memoPrefix = QString()) const;
+    QList<ImportKey> importKeys(const QString &accountId, const QDate &first, const QDate &last,
+        const QString &memoPrefix = QString()) const;
     // Live or deleted.
     std::optional<Transaction> findById(const QString &id) const;
     QList<Transaction> findPendingSync() const;

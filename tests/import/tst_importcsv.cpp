@@ -29,6 +29,7 @@ private Q_SLOTS:
     void headerOnlyFile();
     void missingFile();
     void duplicates();
+    void duplicatesOnTheFilesFirstAndLastDates();
     void dateFormats();
     void datesReadOneWayPerFile_data();
     void datesReadOneWayPerFile();
@@ -204,6 +205,23 @@ void TestImportCsv::duplicates()
     const ImportService::ImportResult again = m_service->importCsv(path, m_account, Mapping());
     QCOMPARE(again.imported, 0);
     QCOMPARE(again.duplicates, 6);
+}
+
+// The stored rows a file is compared with are those of its dates, both
+// ends included, whatever order the file lists them in.
+void TestImportCsv::duplicatesOnTheFilesFirstAndLastDates()
+{
+    for (const QDate &date : { QDate(2024, 3, 1), QDate(2024, 3, 31), QDate(2024, 2, 29), QDate(2024, 4, 1) })
+        QVERIFY(m_transactions->insert(DatabaseFixture::makeTransaction(m_account, date, QStringLiteral("Rent"), -90000)));
+    const QString path = writeFile(QStringLiteral("ends.csv"),
+        "Date,Payee,Amount\n"
+        "03/15/2024,Rent,-900.00\n"
+        "03/31/2024,Rent,-900.00\n"
+        "03/01/2024,Rent,-900.00\n");
+    const ImportService::ImportResult result = m_service->importCsv(path, m_account, Mapping());
+    QCOMPARE(result.duplicates, 2);
+    QCOMPARE(result.imported, 1);
+    QCOMPARE(rows(m_account).size(), 5);
 }
 
 void TestImportCsv::dateFormats()

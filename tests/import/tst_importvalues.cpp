@@ -3,7 +3,9 @@
 #include "ImportValues.h"
 
 #include <QDate>
+#include <QSet>
 #include <QTest>
+#include <QUuid>
 
 class TestImportValues final : public QObject
 {
@@ -12,6 +14,9 @@ class TestImportValues final : public QObject
 private Q_SLOTS:
     void dateWithFormatReadsAsQtDoes_data();
     void dateWithFormatReadsAsQtDoes();
+    void newIdsAreVersionFourUuids();
+    void dayMonthOrderOfOneCell_data();
+    void dayMonthOrderOfOneCell();
 };
 
 // Numeric dates are read without Qt's general reader; whatever the text, the
@@ -45,6 +50,51 @@ void TestImportValues::dateWithFormatReadsAsQtDoes()
     QFETCH(QString, text);
     QFETCH(QString, format);
     QCOMPARE(ImportValues::dateWithFormat(text, format), QDate::fromString(text, format));
+}
+
+void TestImportValues::newIdsAreVersionFourUuids()
+{
+    QSet<QString> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const QString id = ImportValues::newId();
+        const QUuid uuid = QUuid::fromString(id);
+        QCOMPARE(id.size(), 36);
+        QCOMPARE(uuid.toString(QUuid::WithoutBraces), id);
+        QCOMPARE(uuid.version(), QUuid::Random);
+        QCOMPARE(uuid.variant(), QUuid::DCE);
+        seen.insert(id);
+    }
+    QCOMPARE(seen.size(), 20000);
+}
+
+void TestImportValues::dayMonthOrderOfOneCell_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("order");
+    const int unknown = int(ImportValues::DayMonthOrder::Unknown);
+    const int dayFirst = int(ImportValues::DayMonthOrder::DayFirst);
+    const int monthFirst = int(ImportValues::DayMonthOrder::MonthFirst);
+    QTest::newRow("day first") << "24/03/2022" << dayFirst;
+    QTest::newRow("month first") << "03/24/2022" << monthFirst;
+    QTest::newRow("either") << "08/04/2022" << unknown;
+    QTest::newRow("dashes") << "13-01-2024" << dayFirst;
+    QTest::newRow("dots") << "1.13.2024" << monthFirst;
+    QTest::newRow("blanks around") << " 13/01/2024 " << dayFirst;
+    QTest::newRow("year first") << "2024-01-13" << unknown;
+    QTest::newRow("empty piece") << "13//2024" << unknown;
+    QTest::newRow("four pieces") << "13/1/2024/5" << unknown;
+    QTest::newRow("two pieces") << "13/1" << unknown;
+    QTest::newRow("no such day") << "32/01/2024" << unknown;
+    QTest::newRow("both above twelve") << "13/13/2024" << unknown;
+    QTest::newRow("letters") << "1a/13/2024" << unknown;
+    QTest::newRow("empty") << "" << unknown;
+}
+
+void TestImportValues::dayMonthOrderOfOneCell()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, order);
+    QCOMPARE(int(ImportValues::detectDayMonthOrder({ cell })), order);
 }
 
 QTEST_GUILESS_MAIN(TestImportValues)
