@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 using namespace SqlValues;
 
 namespace {
@@ -479,6 +481,57 @@ std::optional<Transaction> TransactionRepository::findLatestByPayee(
     return rows.first();
 }
 
+namespace {
+
+bool nativeFlag(const NativeStatement &q, int column)
+{
+    switch (q.type(column)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return q.int64(column) != 0;
+    case SQLITE_FLOAT:
+        return q.real(column) != 0;
+    default:
+        return readFlag(QVariant(q.text(column)));
+    }
+}
+
+// A row of the columns above ("columns"), read as readTransaction reads it
+// through the driver.
+Transaction readTransaction(const NativeStatement &q)
+{
+    Transaction t;
+    int size = 0;
+    t.id = q.text(0);
+    t.accountId = q.text(1);
+    const char *bytes = q.bytes(2, &size);
+    t.date = dateFromBytes(bytes, size);
+    t.payee = q.text(3);
+    t.memo = q.text(4);
+    t.amount = q.int64(5);
+    t.categoryId = q.text(6);
+    t.checkNumber = q.text(7);
+    t.cleared = nativeFlag(q, 8);
+    t.reconciled = nativeFlag(q, 9);
+    t.transferLinkId = q.text(10);
+    t.transferDestAccountId = q.text(11);
+    t.isSplit = nativeFlag(q, 12);
+    t.recurringId = q.text(13);
+    t.version = q.integer(14);
+    t.syncStatus = syncStatusFromString(q.text(15));
+    t.serverId = q.text(16);
+    bytes = q.bytes(17, &size);
+    t.createdAt = timestampFromBytes(bytes, size);
+    bytes = q.bytes(18, &size);
+    t.updatedAt = timestampFromBytes(bytes, size);
+    if (!q.isNull(19))
+        t.deletedAt = readOptionalTimestamp(QVariant(q.text(19)));
+    return t;
+}
+
+} // namespace
+
 QList<RegisterEntry> TransactionRepository::search(
     const QString &text, const TransactionSearchFilter &filter) const
 {
@@ -490,21 +543,16 @@ QList<RegisterEntry> TransactionRepository::search(
     // fetching and sorting every match. Both plans return the same rows. A
     // text the full-text parser rejects fails here.
     auto countMatches = [&](const QString &matchText, bool *ok) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        *ok = q.prepare(
-            QStringLiteral("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH ?"));
-        if (*ok) {
-            q.addBindValue(matchText);
-            *ok = q.exec() && q.next();
-        }
-        return *ok ? q.value(0).toLongLong() : 0;
+        NativeStatement q(db, "SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH ?1");
+        q.bindText(1, matchText);
+        *ok = q.next();
+        return *ok ? q.int64(0) : 0;
     };
 
     auto run = [&](const QString &matchText, bool walkDates) {
         QList<RegisterEntry> result;
         QString sql;
-        QVariantList values;
+        QStringList values;
         if (text.isEmpty()) {
             sql = QStringLiteral(
                 "SELECT %1, c.name AS category_name FROM transactions t LEFT JOIN categories c ON "
@@ -536,11 +584,11 @@ QList<RegisterEntry> TransactionRepository::search(
         }
         if (filter.from.isValid()) {
             sql += QLatin1String(" AND t.date >= ?");
-            values.append(dateValue(filter.from));
+            values.append(dateValue(filter.from).toString());
         }
         if (filter.to.isValid()) {
             sql += QLatin1String(" AND t.date <= ?");
-            values.append(dateValue(filter.to));
+            values.append(dateValue(filter.to).toString());
         }
         if (filter.cleared.has_value()) {
             // Any non-zero flag is cleared, as the row reader reads it.
@@ -548,20 +596,18 @@ QList<RegisterEntry> TransactionRepository::search(
         }
         sql += QStringLiteral(" ORDER BY t.date DESC, t.created_at DESC LIMIT %1").arg(searchLimit);
 
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return result;
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            return result;
+        const QByteArray statement = sql.toUtf8();
+        NativeStatement q(db, statement.constData());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            q.bindText(int(i) + 1, values.at(i));
         while (q.next()) {
             RegisterEntry entry;
             entry.transaction = readTransaction(q);
-            entry.categoryName = q.value(20).toString();
+            entry.categoryName = q.text(20);
             result.append(std::move(entry));
         }
+        if (q.failed())
+            qCWarning(lcStorage).noquote() << "Searching failed:" << q.errorText();
         return result;
     };
 
