@@ -149,9 +149,14 @@ void TestSyncLoad::pushAndPull20000Rows()
           "%lld "
           "KiB",
         pushEarly, pushLate, pullEarly, pullLate);
-    // Batches and pages are released as the cycle goes on.
+    // Batches and pages are released as the cycle goes on. AddressSanitizer
+    // keeps freed blocks in a quarantine of its own (hundreds of MB here,
+    // given back when it sees fit), so with it resident memory tells nothing
+    // of what the cycle holds: the normal build checks it.
+#ifndef TALLYWORTH_SANITIZED
     QVERIFY2(pushLate - pushEarly < 8 * 1024, qPrintable(QString::number(pushLate - pushEarly)));
     QVERIFY2(pullLate - pullEarly < 8 * 1024, qPrintable(QString::number(pullLate - pullEarly)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSyncLoad)
