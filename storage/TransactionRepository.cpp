@@ -279,11 +279,18 @@ RowTexts categoryTexts(const QSqlDatabase &db)
     return categories;
 }
 
-qint64 startingBalance(const QSqlDatabase &db, const QString &accountId)
+// The account's starting balance, and the number of its live rows from the
+// account index alone (what a list of its rows reserves room for).
+qint64 startingBalance(const QSqlDatabase &db, const QString &accountId, qint64 *liveRows)
 {
-    NativeStatement start(db, "SELECT starting_balance FROM accounts WHERE id = ?1");
+    NativeStatement start(db,
+        "SELECT starting_balance, (SELECT COUNT(*) FROM transactions WHERE account_id = ?1 AND deleted_at IS "
+        "NULL) FROM accounts WHERE id = ?1");
     start.bindText(1, accountId);
-    return start.next() ? start.int64(0) : 0;
+    if (!start.next())
+        return 0;
+    *liveRows = start.int64(1);
+    return start.int64(0);
 }
 
 RegisterEntry openingEntry(qint64 balance)
@@ -308,7 +315,7 @@ void readRegisterRows(NativeStatement &rows, const QString &accountId, RowTexts 
     // accounts and sync states: one string each.
     RowTexts shared;
     while (rows.next()) {
-        RegisterEntry entry;
+        RegisterEntry &entry = result->emplaceBack();
         Transaction &t = entry.transaction;
         t.id = rows.text(0);
         t.accountId = accountId;
@@ -348,7 +355,6 @@ void readRegisterRows(NativeStatement &rows, const QString &accountId, RowTexts 
             balance += t.amount;
             entry.runningBalance = balance;
         }
-        result->append(std::move(entry));
     }
     if (rows.failed())
         qCWarning(lcStorage).noquote() << "Reading the register failed:" << rows.errorText();
@@ -361,7 +367,11 @@ QList<RegisterEntry> TransactionRepository::registerEntries(const QString &accou
     QSqlDatabase &db = m_database->database();
     QList<RegisterEntry> result;
 
-    const qint64 balance = startingBalance(db, accountId);
+    qint64 liveRows = 0;
+    const qint64 balance = startingBalance(db, accountId, &liveRows);
+    // Room for every row at once: growing a list of this many entries step
+    // by step copies it several times over.
+    result.reserve(qsizetype(qMin<qint64>(liveRows, 10000000)) + 1);
     // The opening-balance row goes first; its date is the date of the oldest
     // live transaction, which is the first row of the main statement.
     const bool hasOpening = balance != 0;
