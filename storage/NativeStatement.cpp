@@ -97,6 +97,14 @@ void NativeStatement::bindTextOrNull(int index, const QString &text)
         bindText(index, text);
 }
 
+void NativeStatement::bindDriverText(int index, const QString &text)
+{
+    if (text.isNull())
+        bindNull(index);
+    else
+        bindText(index, text);
+}
+
 void NativeStatement::bindInt(int index, qint64 value)
 {
     if (m_statement)

@@ -41,6 +41,9 @@ public:
     void bindText(int index, const QString &text);
     // Empty text binds NULL.
     void bindTextOrNull(int index, const QString &text);
+    // As the Qt driver binds a QString: a null one as NULL, any other (an
+    // empty one too) as text.
+    void bindDriverText(int index, const QString &text);
     void bindInt(int index, qint64 value);
     void bindNull(int index);
 

@@ -14,15 +14,6 @@ namespace {
 const char insertSql[] = "INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, "
                          "updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 
-// A text as the driver binds a QString: a null one as NULL, any other as text.
-void bindDriverText(NativeStatement &statement, int index, const QString &text)
-{
-    if (text.isNull())
-        statement.bindNull(index);
-    else
-        statement.bindText(index, text);
-}
-
 void bindTimestamp(NativeStatement &statement, int index, const QDateTime &timestamp)
 {
     if (timestamp.isValid())
@@ -84,11 +75,11 @@ bool SplitLineRepository::insert(const SplitLine &line)
     if (m_bulkInsert && m_bulkInsert->isValid()) {
         // The same values as the driver's statement below binds.
         NativeStatement &q = *m_bulkInsert;
-        bindDriverText(q, 1, line.id);
-        bindDriverText(q, 2, line.transactionId);
-        bindDriverText(q, 3, line.categoryId);
+        q.bindDriverText(1, line.id);
+        q.bindDriverText(2, line.transactionId);
+        q.bindDriverText(3, line.categoryId);
         q.bindInt(4, line.amount);
-        bindDriverText(q, 5, line.memo);
+        q.bindDriverText(5, line.memo);
         bindTimestamp(q, 6, line.createdAt);
         bindTimestamp(q, 7, line.updatedAt);
         if (!q.exec()) {

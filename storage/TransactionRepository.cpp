@@ -672,15 +672,6 @@ const char insertSql[] = "INSERT INTO transactions (id, account_id, date, payee,
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
                          "?18, ?19)";
 
-// A text as the driver binds a QString: a null one as NULL, any other as text.
-void bindDriverText(NativeStatement &statement, int index, const QString &text)
-{
-    if (text.isNull())
-        statement.bindNull(index);
-    else
-        statement.bindText(index, text);
-}
-
 } // namespace
 
 TransactionRepository::BulkInsert::BulkInsert(TransactionRepository *repository) : m_repository(repository)
@@ -704,26 +695,26 @@ bool TransactionRepository::insert(const Transaction &transaction)
         // The same values as the driver's statement below binds.
         NativeStatement &q = *m_bulkInsert;
         const Transaction &t = transaction;
-        bindDriverText(q, 1, t.id);
-        bindDriverText(q, 2, t.accountId);
+        q.bindDriverText(1, t.id);
+        q.bindDriverText(2, t.accountId);
         if (t.date.isValid())
             q.bindText(3, dateValue(t.date).toString());
         else
             q.bindNull(3);
-        bindDriverText(q, 4, t.payee);
-        bindDriverText(q, 5, t.memo);
+        q.bindDriverText(4, t.payee);
+        q.bindDriverText(5, t.memo);
         q.bindInt(6, t.amount);
         q.bindTextOrNull(7, t.categoryId);
-        bindDriverText(q, 8, t.checkNumber);
+        q.bindDriverText(8, t.checkNumber);
         q.bindInt(9, t.cleared ? 1 : 0);
         q.bindInt(10, t.reconciled ? 1 : 0);
-        bindDriverText(q, 11, t.transferLinkId);
-        bindDriverText(q, 12, t.transferDestAccountId);
+        q.bindDriverText(11, t.transferLinkId);
+        q.bindDriverText(12, t.transferDestAccountId);
         q.bindInt(13, t.isSplit ? 1 : 0);
-        bindDriverText(q, 14, t.recurringId);
+        q.bindDriverText(14, t.recurringId);
         q.bindInt(15, t.version);
         q.bindText(16, syncStatusToString(t.syncStatus));
-        bindDriverText(q, 17, t.serverId);
+        q.bindDriverText(17, t.serverId);
         if (t.createdAt.isValid())
             q.bindText(18, timestampText(t.createdAt));
         else
