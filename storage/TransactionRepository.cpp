@@ -212,7 +212,7 @@ QList<TransactionRepository::ImportKey> TransactionRepository::importKeys(
         "AND substr(memo, 1, length(?2)) = ?2 AS waits FROM transactions WHERE account_id = ?1 AND deleted_at IS NULL "
         "AND date BETWEEN ?3 AND ?4)");
     rows.bindText(1, accountId);
-    rows.bindText(2, memoPrefix.isNull() ? QStringLiteral("") : memoPrefix);
+    rows.bindText(2, memoPrefix);
     rows.bindText(3, dateValue(first).toString());
     rows.bindText(4, dateValue(last).toString());
     while (rows.next()) {

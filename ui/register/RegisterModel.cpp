@@ -504,18 +504,14 @@ void RegisterModel::setNewestRows(
         setRows(readAll());
         return;
     }
-    beginResetModel();
+    // Whatever the list before still had to read is dropped unread.
+    m_readAll = nullptr;
     ++m_newestRowsGeneration;
-    m_rows = newest;
-    m_unread = total - int(newest.size());
-    m_readAll = std::move(readAll);
-    m_order.clear();
-    orderHeldRows();
-    m_editRow = -1;
-    m_editTransactionId.clear();
-    m_editingOpeningRow = false;
-    clearEditBuffer();
-    endResetModel();
+    updateEntries([&](QList<RegisterEntry> &rows) {
+        rows = newest;
+        m_unread = total - int(newest.size());
+        m_readAll = std::move(readAll);
+    });
     // The rest right after the first paint. A view paints once its window
     // is shown and exposed, which may come many turns later.
     if (m_paintedView) {
