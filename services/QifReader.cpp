@@ -19,20 +19,30 @@ const QString &currencySymbols()
 }
 
 // Strips leading BOM and CR characters, then surrounding white space.
-QString cleanLine(const QString &raw)
+QStringView cleanLine(QStringView raw)
 {
     qsizetype start = 0;
     while (start < raw.size() && (raw.at(start) == QChar(0xFEFF) || raw.at(start) == QLatin1Char('\r')))
         ++start;
-    return raw.mid(start).trimmed();
+    return raw.sliced(start).trimmed();
 }
 
-QStringList splitLines(const QString &text)
+// Calls f with every cleaned, non-empty line of text. CR, LF and CRLF all
+// end a line; the empty lines a CRLF seems to leave are skipped like any.
+template<typename F>
+void forEachLine(QStringView text, F &&f)
 {
-    QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return normalized.split(QLatin1Char('\n'));
+    const QChar *const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && data[i] != QLatin1Char('\n') && data[i] != QLatin1Char('\r'))
+            continue;
+        const QStringView line = cleanLine(QStringView(data + start, i - start));
+        start = i + 1;
+        if (!line.isEmpty() && !f(line))
+            return;
+    }
 }
 
 bool isDigit(QChar c)
@@ -41,9 +51,9 @@ bool isDigit(QChar c)
 }
 
 // Date text in slash form split into its non-empty pieces.
-QStringList datePieces(const QString &value)
+QStringList datePieces(QStringView value)
 {
-    QString s = value.trimmed();
+    QString s = value.trimmed().toString();
     for (QChar &c : s) {
         if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('\''))
             c = QLatin1Char('/');
@@ -94,12 +104,12 @@ struct DateNumbers
     bool ok = false; // every one of the first three pieces is a number
 };
 
-DateNumbers dateNumbers(const QString &text)
+DateNumbers dateNumbers(QStringView text)
 {
     DateNumbers numbers;
     // Digits and separators only, the form nearly every file writes: the
     // pieces are the runs of digits, read without building strings.
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = text.trimmed();
     bool plain = !trimmed.isEmpty();
     qsizetype run = 0;
     for (QChar c : trimmed) {
@@ -148,76 +158,28 @@ DateNumbers dateNumbers(const QString &text)
     return numbers;
 }
 
-} // namespace
-
-QifDateOrder detectQifDateOrder(const QStringList &lines)
+// True when a cleaned D line's date can only be read day first.
+bool readsDayFirst(QStringView line)
 {
-    for (const QString &raw : lines) {
-        const QString line = cleanLine(raw);
-        if (line.size() < 2 || line.at(0) != QLatin1Char('D'))
-            continue;
-        const DateNumbers numbers = dateNumbers(line.mid(1));
-        if (numbers.count < 3)
-            continue;
-        // Only the first two pieces need to be numbers here.
-        bool firstTwo = numbers.ok;
-        if (!firstTwo) {
-            const QStringList pieces = datePieces(line.mid(1));
-            bool firstOk = false;
-            bool secondOk = false;
-            pieces.at(0).toInt(&firstOk, 10);
-            pieces.at(1).toInt(&secondOk, 10);
-            firstTwo = firstOk && secondOk;
-        }
-        if (!firstTwo || numbers.firstLength == 4)
-            continue;
-        if (numbers.values[0] > 12)
-            return QifDateOrder::DayFirst;
+    if (line.size() < 2 || line.at(0) != QLatin1Char('D'))
+        return false;
+    const DateNumbers numbers = dateNumbers(line.sliced(1));
+    if (numbers.count < 3)
+        return false;
+    // Only the first two pieces need to be numbers here.
+    bool firstTwo = numbers.ok;
+    if (!firstTwo) {
+        const QStringList pieces = datePieces(line.sliced(1));
+        bool firstOk = false;
+        bool secondOk = false;
+        pieces.at(0).toInt(&firstOk, 10);
+        pieces.at(1).toInt(&secondOk, 10);
+        firstTwo = firstOk && secondOk;
     }
-    return QifDateOrder::MonthFirst;
+    return firstTwo && numbers.firstLength != 4 && numbers.values[0] > 12;
 }
 
-QifSection classifyQifHeader(const QString &line)
-{
-    const QString header = line.trimmed();
-    if (header.startsWith(QLatin1String("!Type:"), Qt::CaseInsensitive)) {
-        const QString type = header.mid(6).trimmed().toLower();
-        if (type == QLatin1String("cat"))
-            return QifSection::CategoryList;
-        if (type == QLatin1String("class") || type == QLatin1String("memorized")
-            || type == QLatin1String("tag") || type == QLatin1String("security")
-            || type == QLatin1String("prices"))
-            return QifSection::Ignored;
-        return QifSection::Transactions;
-    }
-    if (header.startsWith(QLatin1String("!Account"), Qt::CaseInsensitive))
-        return QifSection::AccountList;
-    if (header.startsWith(QLatin1String("!Option"), Qt::CaseInsensitive)
-        || header.startsWith(QLatin1String("!Clear"), Qt::CaseInsensitive))
-        return QifSection::Ignored;
-    return QifSection::Other;
-}
-
-QifAccountType qifAccountType(const QString &line)
-{
-    const QString header = line.trimmed();
-    if (!header.startsWith(QLatin1String("!Type:"), Qt::CaseInsensitive))
-        return QifAccountType::Bank;
-    const QString type = header.mid(6).trimmed().toLower();
-    if (type == QLatin1String("ccard"))
-        return QifAccountType::CCard;
-    if (type == QLatin1String("invst"))
-        return QifAccountType::Invst;
-    if (type == QLatin1String("cash"))
-        return QifAccountType::Cash;
-    if (type == QLatin1String("oth a"))
-        return QifAccountType::OthA;
-    if (type == QLatin1String("oth l"))
-        return QifAccountType::OthL;
-    return QifAccountType::Bank;
-}
-
-std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
+std::optional<QDate> parseDate(QStringView text, QifDateOrder order)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -247,14 +209,14 @@ std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
     return date;
 }
 
-std::optional<qint64> parseQifAmount(const QString &text)
+std::optional<qint64> parseAmount(QStringView text)
 {
     // The form nearly every file writes, "-1234.5" or "1234.56", read
     // without building strings: a sign, digits, and a dot with one or two
     // digits after it. Anything else (groups, commas, three decimals,
     // symbols) goes the long way below.
     {
-        const QStringView plain = QStringView(text).trimmed();
+        const QStringView plain = text.trimmed();
         qsizetype i = 0;
         bool negative = false;
         if (i < plain.size() && (plain.at(i) == QLatin1Char('-') || plain.at(i) == QLatin1Char('+')))
@@ -280,7 +242,7 @@ std::optional<qint64> parseQifAmount(const QString &text)
             return negative ? -value : value;
         }
     }
-    QString s = text.trimmed();
+    QString s = text.trimmed().toString();
     if (s.isEmpty())
         return std::nullopt;
     bool negative = false;
@@ -351,19 +313,85 @@ std::optional<qint64> parseQifAmount(const QString &text)
     return negative ? -*value : *value;
 }
 
-void splitQifCategoryField(const QString &text, QString &category, QString &transferAccount)
+void splitCategoryField(QStringView text, QString &category, QString &transferAccount)
 {
-    QString rest = text.trimmed();
+    QStringView rest = text.trimmed();
     const qsizetype slash = rest.indexOf(QLatin1Char('/'));
     if (slash >= 0)
-        rest = rest.left(slash).trimmed();
+        rest = rest.first(slash).trimmed();
     if (rest.size() >= 2 && rest.startsWith(QLatin1Char('[')) && rest.endsWith(QLatin1Char(']'))) {
-        transferAccount = rest.mid(1, rest.size() - 2).trimmed();
+        transferAccount = rest.sliced(1, rest.size() - 2).trimmed().toString();
         category.clear();
     } else {
-        category = rest;
+        category = rest.toString();
         transferAccount.clear();
     }
+}
+
+} // namespace
+
+QifDateOrder detectQifDateOrder(const QStringList &lines)
+{
+    for (const QString &raw : lines) {
+        if (readsDayFirst(cleanLine(raw)))
+            return QifDateOrder::DayFirst;
+    }
+    return QifDateOrder::MonthFirst;
+}
+
+QifSection classifyQifHeader(const QString &line)
+{
+    const QString header = line.trimmed();
+    if (header.startsWith(QLatin1String("!Type:"), Qt::CaseInsensitive)) {
+        const QString type = header.mid(6).trimmed().toLower();
+        if (type == QLatin1String("cat"))
+            return QifSection::CategoryList;
+        if (type == QLatin1String("class") || type == QLatin1String("memorized")
+            || type == QLatin1String("tag") || type == QLatin1String("security")
+            || type == QLatin1String("prices"))
+            return QifSection::Ignored;
+        return QifSection::Transactions;
+    }
+    if (header.startsWith(QLatin1String("!Account"), Qt::CaseInsensitive))
+        return QifSection::AccountList;
+    if (header.startsWith(QLatin1String("!Option"), Qt::CaseInsensitive)
+        || header.startsWith(QLatin1String("!Clear"), Qt::CaseInsensitive))
+        return QifSection::Ignored;
+    return QifSection::Other;
+}
+
+QifAccountType qifAccountType(const QString &line)
+{
+    const QString header = line.trimmed();
+    if (!header.startsWith(QLatin1String("!Type:"), Qt::CaseInsensitive))
+        return QifAccountType::Bank;
+    const QString type = header.mid(6).trimmed().toLower();
+    if (type == QLatin1String("ccard"))
+        return QifAccountType::CCard;
+    if (type == QLatin1String("invst"))
+        return QifAccountType::Invst;
+    if (type == QLatin1String("cash"))
+        return QifAccountType::Cash;
+    if (type == QLatin1String("oth a"))
+        return QifAccountType::OthA;
+    if (type == QLatin1String("oth l"))
+        return QifAccountType::OthL;
+    return QifAccountType::Bank;
+}
+
+std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order)
+{
+    return parseDate(text, order);
+}
+
+std::optional<qint64> parseQifAmount(const QString &text)
+{
+    return parseAmount(text);
+}
+
+void splitQifCategoryField(const QString &text, QString &category, QString &transferAccount)
+{
+    splitCategoryField(text, category, transferAccount);
 }
 
 QString transferMarker(const QString &accountName)
@@ -408,15 +436,16 @@ class QifParser
 public:
     explicit QifParser(QifDateOrder order) : m_order(order) { }
 
-    void readLine(const QString &line)
+    void readLine(QStringView line)
     {
         const QChar code = line.at(0);
-        const QString value = line.mid(1).trimmed();
+        const QStringView value = line.sliced(1).trimmed();
         if (code == QLatin1Char('!')) {
             finishRecord();
-            m_section = classifyQifHeader(line);
+            const QString header = line.toString();
+            m_section = classifyQifHeader(header);
             if (m_section == QifSection::Transactions)
-                m_accountType = qifAccountType(line);
+                m_accountType = qifAccountType(header);
             return;
         }
         if (code == QLatin1Char('^')) {
@@ -426,13 +455,13 @@ public:
         switch (m_section) {
         case QifSection::AccountList:
             if (code == QLatin1Char('N'))
-                m_pendingAccount = value;
+                m_pendingAccount = value.toString();
             return;
         case QifSection::CategoryList:
             if (code == QLatin1Char('N'))
-                m_category.name = value;
+                m_category.name = value.toString();
             else if (code == QLatin1Char('D'))
-                m_category.description = value;
+                m_category.description = value.toString();
             else if (code == QLatin1Char('I'))
                 m_category.income = true;
             else if (code == QLatin1Char('E'))
@@ -456,11 +485,11 @@ public:
     }
 
 private:
-    void readTransactionLine(QChar code, const QString &value)
+    void readTransactionLine(QChar code, QStringView value)
     {
         switch (code.unicode()) {
         case 'D':
-            if (const auto date = parseQifDate(value, m_order)) {
+            if (const auto date = parseDate(value, m_order)) {
                 m_transaction.date = *date;
                 m_hasDate = true;
             }
@@ -470,13 +499,13 @@ private:
             readAmount(value);
             break;
         case 'P':
-            m_transaction.payee = value;
+            m_transaction.payee = value.toString();
             break;
         case 'M':
-            m_transaction.memo = value;
+            m_transaction.memo = value.toString();
             break;
         case 'N':
-            m_transaction.number = value;
+            m_transaction.number = value.toString();
             break;
         case 'C':
             if (!value.isEmpty()) {
@@ -490,25 +519,25 @@ private:
             }
             break;
         case 'L':
-            splitQifCategoryField(value, m_transaction.category, m_transaction.transferAccount);
+            splitCategoryField(value, m_transaction.category, m_transaction.transferAccount);
             break;
         case 'A':
             break;
         case 'Y':
-            m_transaction.security = value;
+            m_transaction.security = value.toString();
             break;
         case 'S':
             finishSplit();
             m_inSplit = true;
-            splitQifCategoryField(value, m_split.category, m_split.transferAccount);
+            splitCategoryField(value, m_split.category, m_split.transferAccount);
             break;
         case 'E':
             if (m_inSplit)
-                m_split.memo = value;
+                m_split.memo = value.toString();
             break;
         case '$':
             if (m_inSplit) {
-                if (const auto amount = parseQifAmount(value))
+                if (const auto amount = parseAmount(value))
                     m_split.amount = *amount;
             } else {
                 readAmount(value);
@@ -520,9 +549,9 @@ private:
         m_hasContent = true;
     }
 
-    void readAmount(const QString &value)
+    void readAmount(QStringView value)
     {
-        if (const auto amount = parseQifAmount(value)) {
+        if (const auto amount = parseAmount(value)) {
             m_transaction.amount = *amount;
             m_hasAmount = true;
         }
@@ -531,7 +560,7 @@ private:
     void finishSplit()
     {
         if (m_inSplit)
-            m_transaction.splits.append(m_split);
+            m_transaction.splits.append(std::move(m_split));
         m_split = QifSplit();
     }
 
@@ -543,8 +572,10 @@ private:
         m_inSplit = false;
         switch (m_section) {
         case QifSection::AccountList:
-            if (!m_pendingAccount.isEmpty())
+            if (!m_pendingAccount.isEmpty()) {
                 m_currentAccount = m_pendingAccount;
+                m_currentAccountListed = false;
+            }
             m_pendingAccount.clear();
             break;
         case QifSection::CategoryList:
@@ -563,8 +594,9 @@ private:
                     ++m_result.invalidRecords;
                 } else {
                     m_transaction.account = m_currentAccount;
-                    m_result.transactions.append(m_transaction);
-                    if (!m_currentAccount.isEmpty()) {
+                    m_result.transactions.append(std::move(m_transaction));
+                    if (!m_currentAccount.isEmpty() && !m_currentAccountListed) {
+                        m_currentAccountListed = true;
                         const QString key = m_currentAccount.toLower();
                         if (!m_seenAccounts.contains(key)) {
                             m_seenAccounts.insert(key);
@@ -585,6 +617,7 @@ private:
     QifParseResult m_result;
     QifSection m_section = QifSection::Other;
     QString m_currentAccount;
+    bool m_currentAccountListed = false; // its first transaction has been read
     QString m_pendingAccount;
     QifAccountType m_accountType = QifAccountType::Bank;
     QifTransaction m_transaction;
@@ -601,14 +634,19 @@ private:
 
 QifParseResult parseQif(const QString &text, QifDateOrder order)
 {
-    const QStringList lines = splitLines(text);
-    if (order == QifDateOrder::Auto)
-        order = detectQifDateOrder(lines);
-    QifParser parser(order);
-    for (const QString &raw : lines) {
-        const QString line = cleanLine(raw);
-        if (!line.isEmpty())
-            parser.readLine(line);
+    if (order == QifDateOrder::Auto) {
+        order = QifDateOrder::MonthFirst;
+        forEachLine(text, [&order](QStringView line) {
+            if (!readsDayFirst(line))
+                return true;
+            order = QifDateOrder::DayFirst;
+            return false;
+        });
     }
+    QifParser parser(order);
+    forEachLine(text, [&parser](QStringView line) {
+        parser.readLine(line);
+        return true;
+    });
     return parser.finish();
 }

@@ -6,6 +6,31 @@
 
 namespace {
 
+// Every field the reader fills, one line per record, to compare results.
+QStringList describe(const QifParseResult &result)
+{
+    QStringList out;
+    for (const QifTransaction &t : result.transactions) {
+        QString line = QStringLiteral("T %1|%2|%3|%4|%5|%6|%7|%8|%9")
+                           .arg(t.date.toString(Qt::ISODate), t.payee, QString::number(t.amount), t.memo,
+                               t.category, t.transferAccount, t.number, t.security, t.account)
+            + QStringLiteral("|%1%2").arg(int(t.cleared)).arg(int(t.reconciled));
+        for (const QifSplit &split : t.splits)
+            line += QStringLiteral(" S %1|%2|%3|%4").arg(split.category, split.transferAccount, split.memo)
+                        .arg(split.amount);
+        out << line;
+    }
+    for (const QifCategory &c : result.categories)
+        out << QStringLiteral("C %1|%2|%3").arg(c.name, c.description).arg(int(c.income));
+    for (const QifAccount &a : result.accounts)
+        out << QStringLiteral("A %1|%2").arg(a.name).arg(int(a.type));
+    out << QStringLiteral("invalid %1 ignored %2 order %3")
+               .arg(result.invalidRecords)
+               .arg(result.ignoredRecords)
+               .arg(int(result.dateOrder));
+    return out;
+}
+
 QifParseResult parseFixture(const QString &name)
 {
     QFile in(QStringLiteral(IMPORT_TEST_DATA "/") + name);
@@ -37,6 +62,7 @@ private Q_SLOTS:
     void badInput();
     void markers();
     void realFiles();
+    void lineEndsAndPadding();
 };
 
 void TestQifReader::amounts_data()
@@ -367,6 +393,38 @@ void TestQifReader::realFiles()
     QCOMPARE(unknown.transactions.size(), 0);
     QCOMPARE(unknown.invalidRecords, 1);
     QVERIFY(unknown.accounts.isEmpty());
+}
+
+void TestQifReader::lineEndsAndPadding()
+{
+    // The same records with LF, CRLF and lone CR line ends, byte order
+    // marks, blank lines and white space around codes and values.
+    const QStringList lines { QStringLiteral("!Type:Cat"), QStringLiteral("NFood"), QStringLiteral("DGroceries"),
+        QStringLiteral("^"), QStringLiteral("!Account"), QStringLiteral("NChecking"), QStringLiteral("^"),
+        QStringLiteral("!Type:CCard"), QStringLiteral("D25/12/2024"), QStringLiteral("T-1,234.50"),
+        QStringLiteral("PCorner shop"), QStringLiteral("MWeekly run"), QStringLiteral("N1001"),
+        QStringLiteral("CR"), QStringLiteral("LFood:Groceries/Home"), QStringLiteral("^"),
+        QStringLiteral("D3/1/2025"), QStringLiteral("$-750"), QStringLiteral("S[Savings]"),
+        QStringLiteral("ERent share"), QStringLiteral("$-500"), QStringLiteral("SFood"), QStringLiteral("$-250"),
+        QStringLiteral("^"), QStringLiteral("!Type:Memorized"), QStringLiteral("PRent"), QStringLiteral("^"),
+        QStringLiteral("!Type:Bank"), QStringLiteral("D1/2/2025"), QStringLiteral("T5"), QStringLiteral("L[ Savings ]") };
+    const QStringList expected = describe(parseQif(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(expected.size(), 6);
+
+    const QString ends[] = { QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n\n"),
+        QStringLiteral("\r\r\n") };
+    for (const QString &end : ends) {
+        QString padded;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString &line = lines.at(i);
+            QString value = line.mid(1);
+            if (!line.startsWith(QLatin1Char('!')))
+                value = QStringLiteral(" \t") + value + QStringLiteral("  ");
+            padded += (i % 3 == 0 ? QStringLiteral("\uFEFF") : QString()) + QStringLiteral("  ") + line.at(0) + value
+                + QStringLiteral(" \t") + end;
+        }
+        QCOMPARE(describe(parseQif(padded)), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQifReader)
