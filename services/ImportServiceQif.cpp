@@ -135,7 +135,8 @@ void ImportService::loadDuplicateIndex(QifRun &run, const QString &accountId)
         return;
     const QList<TransactionRepository::ImportKey> stored
         = m_transactions->importKeys(accountId, run.firstDate, run.lastDate, transferMarkerPrefix());
-    index.keys.reserve(stored.size());
+    // The keys of the rows this run writes join them.
+    index.keys.reserve(stored.size() + run.total);
     for (const TransactionRepository::ImportKey &row : stored) {
         index.keys.insert(duplicateKey(row.date, row.amount, row.payee));
         const std::optional<TransferMarker> marker = parseTransferMarker(row.memo);
@@ -482,8 +483,10 @@ ImportService::ImportResult ImportService::importQif(
     for (const Account &account : newAccounts)
         run.accountsToCreate.insert(account.id, account);
 
-    QList<QifCategory> categoryEntries;
-    QSet<QString> categoryNames;
+    // Every file is read before the records are built, so that they are
+    // built in place, once.
+    QList<std::pair<QString, QifParseResult>> parsedFiles;
+    qsizetype transactionCount = 0;
     for (const QString &path : files) {
         QByteArray bytes;
         if (!readFile(path, &bytes)) {
@@ -496,13 +499,20 @@ ImportService::ImportResult ImportService::importQif(
         run.result.metadataSkipped += parsed.ignoredRecords;
         if (parsed.transactions.isEmpty() && parsed.categories.isEmpty())
             addError(run.result, tr("%1 holds no QIF transactions.").arg(QFileInfo(path).fileName()));
+        transactionCount += parsed.transactions.size();
+        parsedFiles.append({ path, std::move(parsed) });
+    }
+
+    QList<QifCategory> categoryEntries;
+    QSet<QString> categoryNames;
+    run.records.reserve(transactionCount);
+    for (auto &[path, parsed] : parsedFiles) {
         for (const QifCategory &entry : std::as_const(parsed.categories)) {
             if (entry.name.isEmpty() || categoryNames.contains(entry.name))
                 continue;
             categoryNames.insert(entry.name);
             categoryEntries.append(entry);
         }
-        run.records.reserve(run.records.size() + parsed.transactions.size());
         for (QifTransaction &transaction : parsed.transactions) {
             // The ledger stores four-digit years only.
             if (transaction.date.year() < 1 || transaction.date.year() > 9999) {
@@ -516,7 +526,9 @@ ImportService::ImportResult ImportService::importQif(
             record.transactionId = newId();
             run.records.append(std::move(record));
         }
+        parsed = QifParseResult();
     }
+    parsedFiles.clear();
 
     for (const QifRecord &record : std::as_const(run.records)) {
         if (!run.firstDate.isValid() || record.date < run.firstDate)
