@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -34,10 +35,16 @@ private:
     Figure note(const QString &operation, const QString &key);
     // The operation in a benchmark process of its own, on the same ledger
     // file: what the process holds belongs to that operation alone.
-    void runAlone(const QString &operation);
-    // The statements the operation runs, through the shell on the populated
-    // file: the median of the runs.
-    Figure shellStatements(const QString &operation);
+    BenchResult runAlone(const QString &operation, int runs);
+    // The operation and its reference, each alone, in turns: one run of
+    // each per round, the median of the rounds.
+    std::pair<Figure, Figure> aloneInTurns(const QString &operation, const QString &reference);
+    // One more run of the operation, whose SQL is kept; empty when it ran none.
+    QStringList statementsOf(const QString &operation);
+    // The operation and the shell running its statements, timed in turns
+    // round after round: a slow spell of the machine falls on both rather
+    // than on one of them. Short figures move most with such spells.
+    std::pair<Figure, Figure> timedInTurns(const QString &operation);
     Figure shellInserts();
     Figure shellVacuumInto();
 
@@ -78,17 +85,15 @@ Figure Check::note(const QString &operation, const QString &key)
     return { result.ran && result.notes.contains(key), result.notes.value(key) };
 }
 
-void Check::runAlone(const QString &operation)
+BenchResult Check::runAlone(const QString &operation, int runs)
 {
-    if (m_results.contains(operation))
-        return;
     BenchResult result;
     const QString ledger = m_h.populatedPath();
     m_h.closeDatabase();
     QProcess bench;
     bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     bench.start(QCoreApplication::applicationFilePath(),
-        { QString::number(m_h.size()), QStringLiteral("--runs"), QString::number(m_h.runs()),
+        { QString::number(m_h.size()), QStringLiteral("--runs"), QString::number(runs),
             QStringLiteral("--only"), operation, QStringLiteral("--ledger"), ledger });
     if (bench.waitForStarted() && bench.waitForFinished(-1) && bench.exitStatus() == QProcess::NormalExit
         && bench.exitCode() == 0) {
@@ -105,31 +110,80 @@ void Check::runAlone(const QString &operation)
     } else {
         std::fprintf(stderr, "%s in a process of its own failed\n", qPrintable(operation));
     }
-    m_results.insert(operation, result);
+    return result;
 }
 
-Figure Check::shellStatements(const QString &operation)
+std::pair<Figure, Figure> Check::aloneInTurns(const QString &operation, const QString &reference)
+{
+    std::vector<double> figures;
+    std::vector<double> references;
+    QMap<QString, std::vector<double>> notes;
+    for (int round = 0; round < m_h.runs(); ++round) {
+        const BenchResult figure = runAlone(operation, 1);
+        const BenchResult base = runAlone(reference, 1);
+        if (!figure.ran || !base.ran)
+            return {};
+        figures.push_back(figure.medianMs);
+        references.push_back(base.medianMs);
+        for (auto it = figure.notes.begin(); it != figure.notes.end(); ++it)
+            notes[it.key()].push_back(it.value());
+    }
+    BenchResult result;
+    result.ran = true;
+    result.medianMs = medianOf(figures);
+    for (auto it = notes.begin(); it != notes.end(); ++it)
+        result.notes.insert(it.key(), medianOf(it.value()));
+    m_results.insert(operation, result);
+    return { Figure { true, result.medianMs }, Figure { true, medianOf(references) } };
+}
+
+QStringList Check::statementsOf(const QString &operation)
 {
     const BenchOperation *found = findBenchOperation(operation);
     if (!found)
         return {};
-    // One more run of the operation, whose SQL is kept.
     QStringList statements;
     m_h.startRun();
     m_h.captureStatements(&statements);
     found->run(m_h);
     m_h.captureStatements(nullptr);
     m_statements.insert(operation, statements);
-    const QString path = m_h.populatedPath();
-    m_h.closeDatabase();
-    std::vector<double> times;
-    for (int run = 0; run < m_h.runs(); ++run) {
-        const double ms = SqliteShell::statementsMs(path, statements);
-        if (ms < 0)
-            return {};
-        times.push_back(ms);
+    return statements;
+}
+
+std::pair<Figure, Figure> Check::timedInTurns(const QString &operation)
+{
+    const BenchOperation *found = findBenchOperation(operation);
+    const QStringList statements = statementsOf(operation);
+    if (!found || statements.isEmpty())
+        return {};
+    const int runs = m_h.runs();
+    // A first run warms the caches and tells how many runs make a round.
+    m_h.setRuns(1);
+    const BenchResult first = runBenchOperation(m_h, *found);
+    const int roundRuns = first.ran && first.medianMs < 50 ? 5 : 1;
+    std::vector<double> figures;
+    std::vector<double> references;
+    for (int round = 0; first.ran && round < runs; ++round) {
+        // The shell's turn closed the ledger: a run that opens it again
+        // and fills the page cache comes before the timed ones, as the
+        // shell's own repeats of the statements warm its cache.
+        m_h.setRuns(1);
+        runBenchOperation(m_h, *found);
+        m_h.setRuns(roundRuns);
+        const BenchResult result = runBenchOperation(m_h, *found);
+        const QString path = m_h.populatedPath();
+        m_h.closeDatabase();
+        const double shellMs = SqliteShell::statementsMs(path, statements);
+        if (!result.ran || shellMs < 0)
+            break;
+        figures.push_back(result.medianMs);
+        references.push_back(shellMs);
     }
-    return { true, medianOf(times) };
+    m_h.setRuns(runs);
+    if (figures.size() != size_t(runs))
+        return {};
+    return { Figure { true, medianOf(figures) }, Figure { true, medianOf(references) } };
 }
 
 Figure Check::shellInserts()
@@ -222,11 +276,11 @@ int Check::run()
     const QString ms = QStringLiteral("ms");
     const QString mb = QStringLiteral("MB");
 
-    const Figure registerSql = shellStatements(QStringLiteral("register_entries"));
+    const auto [registerRead, registerSql] = timedInTurns(QStringLiteral("register_entries"));
     row(QStringLiteral("register_open"), time(QStringLiteral("register_open")), ms,
         QStringLiteral("shell: register statements"), registerSql, 0.3);
-    row(QStringLiteral("register_entries"), time(QStringLiteral("register_entries")), ms,
-        QStringLiteral("shell: register statements"), registerSql, 1.0);
+    row(QStringLiteral("register_entries"), registerRead, ms, QStringLiteral("shell: register statements, in turns"),
+        registerSql, 1.0);
 
     const Figure emptyStart = time(QStringLiteral("start_shown_empty"));
     row(QStringLiteral("start_shown_largest"), time(QStringLiteral("start_shown_largest")), ms,
@@ -251,10 +305,8 @@ int Check::run()
     for (const char *import : { "import_csv", "import_qif" }) {
         const QString name = QString::fromLatin1(import);
         const QString rowsOnly = name + QStringLiteral("_repository_only");
-        runAlone(name);
-        runAlone(rowsOnly);
-        const Figure figure = time(name);
-        row(name, figure, ms, QStringLiteral("bulk insert of the same rows"), time(rowsOnly), 1.2);
+        const auto [figure, rowsFigure] = aloneInTurns(name, rowsOnly);
+        row(name, figure, ms, QStringLiteral("bulk insert of the same rows, in turns"), rowsFigure, 1.2);
         if (figure.measured && bulk.measured && bulk.value > 0)
             std::printf("# %s: %.2fx insert_transactions (100%% new rows into an empty ledger)\n", import,
                 figure.value / bulk.value);
@@ -271,8 +323,8 @@ int Check::run()
     }
     reports.append(QStringLiteral("search_common_word"));
     for (const QString &report : reports) {
-        const Figure sql = shellStatements(report);
-        row(report, time(report), ms, QStringLiteral("shell: its statements"), sql,
+        const auto [figure, sql] = timedInTurns(report);
+        row(report, figure, ms, QStringLiteral("shell: its statements, in turns"), sql,
             report == QLatin1String("report_transaction_report_all") ? 1.2 : 1.3);
     }
 
