@@ -162,9 +162,9 @@ std::optional<RegisterScreen::TransferPlan> RegisterScreen::planTransfer(
     }
     if (wasTransfer && stored->transferDestAccountId == plan.target->id) {
         // The same transfer: its legs stay, the row keeps its payee.
-        plan.payee = stored->payee;
-        plan.target.reset();
-        return plan;
+        TransferPlan same;
+        same.payee = stored->payee;
+        return same;
     }
     plan.payee = QStringLiteral("Transfer to %1").arg(plan.target->name);
     plan.createLeg = true;
