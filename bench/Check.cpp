@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +22,28 @@ struct Figure
     bool measured = false;
     double value = 0;
 };
+
+// A figure and its reference timed in turns: the median of each, and the
+// median of the rounds' own ratios, which a slow spell of the machine that
+// lasts a round moves least.
+struct InTurns
+{
+    Figure figure;
+    Figure reference;
+    double ratio = 0;
+};
+
+InTurns inTurns(const std::vector<double> &figures, const std::vector<double> &references)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < figures.size() && i < references.size(); ++i) {
+        if (references[i] > 0)
+            ratios.push_back(figures[i] / references[i]);
+    }
+    if (ratios.empty() || ratios.size() != figures.size())
+        return {};
+    return { Figure { true, medianOf(figures) }, Figure { true, medianOf(references) }, medianOf(ratios) };
+}
 
 class Check final
 {
@@ -38,18 +60,22 @@ private:
     BenchResult runAlone(const QString &operation, int runs);
     // The operation and its reference, each alone, in turns: one run of
     // each per round, the median of the rounds.
-    std::pair<Figure, Figure> aloneInTurns(const QString &operation, const QString &reference);
+    InTurns aloneInTurns(const QString &operation, const QString &reference);
     // One more run of the operation, whose SQL is kept; empty when it ran none.
     QStringList statementsOf(const QString &operation);
     // The operation and the shell running its statements, timed in turns
     // round after round: a slow spell of the machine falls on both rather
     // than on one of them. Short figures move most with such spells.
-    std::pair<Figure, Figure> timedInTurns(const QString &operation);
+    InTurns timedInTurns(const QString &operation);
     Figure shellInserts();
     Figure shellVacuumInto();
 
     void row(const QString &name, const Figure &figure, const QString &unit, const QString &referenceName,
         const Figure &reference, double target);
+    void row(const QString &name, const InTurns &figures, const QString &unit, const QString &referenceName,
+        double target);
+    void printRow(const QString &name, const Figure &figure, const QString &unit, const QString &referenceName,
+        const Figure &reference, bool measured, double ratio, double target);
     void absolute(const QString &name, const Figure &figure, const QString &unit, double limit);
 
     BenchHarness &m_h;
@@ -113,7 +139,7 @@ BenchResult Check::runAlone(const QString &operation, int runs)
     return result;
 }
 
-std::pair<Figure, Figure> Check::aloneInTurns(const QString &operation, const QString &reference)
+InTurns Check::aloneInTurns(const QString &operation, const QString &reference)
 {
     std::vector<double> figures;
     std::vector<double> references;
@@ -134,7 +160,11 @@ std::pair<Figure, Figure> Check::aloneInTurns(const QString &operation, const QS
     for (auto it = notes.begin(); it != notes.end(); ++it)
         result.notes.insert(it.key(), medianOf(it.value()));
     m_results.insert(operation, result);
-    return { Figure { true, result.medianMs }, Figure { true, medianOf(references) } };
+    QString rounds;
+    for (size_t i = 0; i < figures.size(); ++i)
+        rounds += QStringLiteral(" %1/%2").arg(figures[i], 0, 'f', 0).arg(references[i], 0, 'f', 0);
+    std::printf("# %s rounds, ms against %s:%s\n", qPrintable(operation), qPrintable(reference), qPrintable(rounds));
+    return inTurns(figures, references);
 }
 
 QStringList Check::statementsOf(const QString &operation)
@@ -151,7 +181,7 @@ QStringList Check::statementsOf(const QString &operation)
     return statements;
 }
 
-std::pair<Figure, Figure> Check::timedInTurns(const QString &operation)
+InTurns Check::timedInTurns(const QString &operation)
 {
     const BenchOperation *found = findBenchOperation(operation);
     const QStringList statements = statementsOf(operation);
@@ -183,7 +213,7 @@ std::pair<Figure, Figure> Check::timedInTurns(const QString &operation)
     m_h.setRuns(runs);
     if (figures.size() != size_t(runs))
         return {};
-    return { Figure { true, medianOf(figures) }, Figure { true, medianOf(references) } };
+    return inTurns(figures, references);
 }
 
 Figure Check::shellInserts()
@@ -244,7 +274,20 @@ void Check::row(const QString &name, const Figure &figure, const QString &unit, 
     const Figure &reference, double target)
 {
     const bool measured = figure.measured && reference.measured && reference.value > 0;
-    const double ratio = measured ? figure.value / reference.value : 0;
+    printRow(name, figure, unit, referenceName, reference, measured, measured ? figure.value / reference.value : 0,
+        target);
+}
+
+void Check::row(
+    const QString &name, const InTurns &figures, const QString &unit, const QString &referenceName, double target)
+{
+    printRow(name, figures.figure, unit, referenceName, figures.reference,
+        figures.figure.measured && figures.reference.measured, figures.ratio, target);
+}
+
+void Check::printRow(const QString &name, const Figure &figure, const QString &unit, const QString &referenceName,
+    const Figure &reference, bool measured, double ratio, double target)
+{
     const bool pass = measured && ratio <= target;
     m_failed = m_failed || !pass;
     std::printf("%-34s %12s %12s %-32s %6s  <=%.2fx  %s\n", qPrintable(name), qPrintable(formatted(figure, unit)),
@@ -276,11 +319,11 @@ int Check::run()
     const QString ms = QStringLiteral("ms");
     const QString mb = QStringLiteral("MB");
 
-    const auto [registerRead, registerSql] = timedInTurns(QStringLiteral("register_entries"));
+    const InTurns registerRead = timedInTurns(QStringLiteral("register_entries"));
     row(QStringLiteral("register_open"), time(QStringLiteral("register_open")), ms,
-        QStringLiteral("shell: register statements"), registerSql, 0.3);
+        QStringLiteral("shell: register statements"), registerRead.reference, 0.3);
     row(QStringLiteral("register_entries"), registerRead, ms, QStringLiteral("shell: register statements, in turns"),
-        registerSql, 1.0);
+        1.0);
 
     const Figure emptyStart = time(QStringLiteral("start_shown_empty"));
     row(QStringLiteral("start_shown_largest"), time(QStringLiteral("start_shown_largest")), ms,
@@ -305,8 +348,9 @@ int Check::run()
     for (const char *import : { "import_csv", "import_qif" }) {
         const QString name = QString::fromLatin1(import);
         const QString rowsOnly = name + QStringLiteral("_repository_only");
-        const auto [figure, rowsFigure] = aloneInTurns(name, rowsOnly);
-        row(name, figure, ms, QStringLiteral("bulk insert of the same rows, in turns"), rowsFigure, 1.2);
+        const InTurns figures = aloneInTurns(name, rowsOnly);
+        const Figure &figure = figures.figure;
+        row(name, figures, ms, QStringLiteral("bulk insert of the same rows, in turns"), 1.2);
         if (figure.measured && bulk.measured && bulk.value > 0)
             std::printf("# %s: %.2fx insert_transactions (100%% new rows into an empty ledger)\n", import,
                 figure.value / bulk.value);
@@ -323,8 +367,7 @@ int Check::run()
     }
     reports.append(QStringLiteral("search_common_word"));
     for (const QString &report : reports) {
-        const auto [figure, sql] = timedInTurns(report);
-        row(report, figure, ms, QStringLiteral("shell: its statements, in turns"), sql,
+        row(report, timedInTurns(report), ms, QStringLiteral("shell: its statements, in turns"),
             report == QLatin1String("report_transaction_report_all") ? 1.2 : 1.3);
     }
 
