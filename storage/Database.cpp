@@ -159,11 +159,6 @@ bool Database::open(const QString &path)
     QSqlQuery pragma(m_db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    // 32 MiB of page cache instead of SQLite's 2 MiB: a register of tens of
-    // thousands of rows, or a report over all of them, is read from memory
-    // the second time rather than from the file's pages again. It fills
-    // only as pages are read.
-    pragma.exec(QStringLiteral("PRAGMA cache_size=-32768"));
     m_open = true;
     m_transactionDepth = 0;
     return true;
