@@ -80,7 +80,6 @@ private:
 
     BenchHarness &m_h;
     QMap<QString, BenchResult> m_results;
-    QMap<QString, QStringList> m_statements;
     QTemporaryDir m_work;
     bool m_failed = false;
 };
@@ -177,7 +176,6 @@ QStringList Check::statementsOf(const QString &operation)
     m_h.captureStatements(&statements);
     found->run(m_h);
     m_h.captureStatements(nullptr);
-    m_statements.insert(operation, statements);
     return statements;
 }
 

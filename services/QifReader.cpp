@@ -1,6 +1,7 @@
 #include "QifReader.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <limits>
 
@@ -329,15 +330,6 @@ void splitCategoryField(QStringView text, QString &category, QString &transferAc
 }
 
 } // namespace
-
-QifDateOrder detectQifDateOrder(const QStringList &lines)
-{
-    for (const QString &raw : lines) {
-        if (readsDayFirst(cleanLine(raw)))
-            return QifDateOrder::DayFirst;
-    }
-    return QifDateOrder::MonthFirst;
-}
 
 QifSection classifyQifHeader(const QString &line)
 {

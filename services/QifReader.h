@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -71,7 +70,6 @@ struct TransferMarker
 };
 
 QifParseResult parseQif(const QString &text, QifDateOrder order = QifDateOrder::Auto);
-QifDateOrder detectQifDateOrder(const QStringList &lines);
 QifSection classifyQifHeader(const QString &line);
 QifAccountType qifAccountType(const QString &line);
 std::optional<QDate> parseQifDate(const QString &text, QifDateOrder order);
